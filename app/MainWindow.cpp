@@ -1,0 +1,75 @@
+// The main window's layout, its new-game and exit commands, and the size check mark.
+#include "app/MainWindow.h"
+
+#include "platform/Application.h"
+#include "platform/ColorDialog.h"
+#include "platform/Image.h"
+#include "platform/Panel.h"
+#include "platform/Timer.h"
+#include "settings/SettingsStore.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+
+TForm1::TForm1() : CvetD(new TColorDialog)
+{
+    setWindowTitle(QStringLiteral("Вексо - 15"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    PlaceOuter(235, 41, 395, 495);
+    SetColor(clGreen);
+
+    // The banner and the box take no pointer input, so every move over the board reaches the
+    // client area's handlers; the tiles inside the box are skipped with it.
+    Image2 = new TImage(Client(), 2, 3, 373, 67);
+    Image2->LoadStretched(QStringLiteral(":/banner.svg"));
+    Panel1 = new TPanel(Client());
+    Panel1->SetBounds(8, 72, 368, 368);
+    Panel1->SetBevelOuter(TBevel::Raised);
+    Panel1->SetBevelInner(TBevel::Lowered);
+    Panel1->SetBevelWidth(2);
+    Panel1->SetColor(clTeal);
+    Panel1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Timer1 = new TTimer(this);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    CreateMainMenu();
+    connect(Client(), &TClientArea::MouseMove, this, &TForm1::FormMouseMove);
+    connect(Client(), &TClientArea::MouseUp, this, &TForm1::FormMouseUp);
+
+    // An error in the creation handler is shown and creation goes on with what it finished.
+    try {
+        FormCreate();
+    } catch (const std::exception& error) {
+        Application->ShowException(error);
+    }
+}
+
+TForm1::~TForm1()
+{
+    delete CvetD;
+}
+
+void TForm1::N2Click()
+{
+    NewGame();
+}
+
+void TForm1::N4Click()
+{
+    close();
+}
+
+void TForm1::CheckSizeItem(int32_t position)
+{
+    const QList<QAction*> items = N5->actions();
+    for (int i = 0; i < 8; ++i)
+        items[i]->setChecked(false);
+    items[position]->setChecked(true);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    TForm::closeEvent(event);
+}

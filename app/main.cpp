@@ -1,0 +1,29 @@
+// Start-up: the application, the main window, one hidden instance of each other window, the loop.
+#include "app/Forms.h"
+#include "app/MainWindow.h"
+#include "platform/Application.h"
+#include "platform/Exception.h"
+#include "records/NameEntryWindow.h"
+#include "records/RecordsWindow.h"
+#include "windows/AboutBox.h"
+#include "windows/HelpWindow.h"
+#include "windows/ProjectWindow.h"
+
+int main(int, char** argv)
+{
+    TApplication application(argv[0]);
+    try {
+        Application->Title = QStringLiteral("Вексо-15");
+        QGuiApplication::setDesktopFileName(QStringLiteral("vekso15"));
+        Form1 = Application->CreateForm<TForm1>();
+        FormVV = Application->CreateForm<TFormVV>();
+        FormRek = Application->CreateForm<TFormRek>();
+        FormHelp = Application->CreateForm<TFormHelp>();
+        AboutBox = Application->CreateForm<TAboutBox>();
+        Form2 = Application->CreateForm<TForm2>();
+        return Application->Run();
+    } catch (const Exception& error) {
+        Application->ShowException(error);
+        return 0;
+    }
+}

@@ -1,0 +1,6 @@
+// The game clock's end: the check run after every pointer-button release.
+#pragma once
+
+// Recognises a solved board, stops the clock, freezes the tiles and opens the name entry for a
+// time that ranks among the ten best of this board size.
+void CheckCompletion();

@@ -1,0 +1,31 @@
+// The main window's creation handler and the hit test: the tile pool and the cell under a point.
+#include "app/MainWindow.h"
+#include "board/CellGeometry.h"
+#include "board/GameState.h"
+#include "platform/Panel.h"
+#include "settings/SettingsStore.h"
+
+void TForm1::FormCreate()
+{
+    for (int32_t n = MinBoardSize; n <= MaxBoardSize; ++n)
+        CellSizes[n] = CellSizeTable[n - MinBoardSize];
+
+    for (TPanel*& tile : Tiles) {
+        tile = new TPanel(Panel1);
+        tile->hide();
+        tile->SetBevelWidth(2);
+        tile->SetFontName(QStringLiteral("Arial"));
+        tile->SetFontColor(clRed);
+        tile->SetFontBold(true);
+    }
+
+    LoadSettings();
+    CheckSizeItem(BoardSize - MinBoardSize);
+    NewGame();
+}
+
+int32_t TForm1::NomMesta(int32_t X, int32_t Y) const
+{
+    const BoxRect box{Panel1->Left(), Panel1->Top(), Panel1->Width(), Panel1->Height()};
+    return CellAt(X, Y, box, BoardSize, CellSizes[BoardSize]);
+}

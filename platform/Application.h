@@ -1,0 +1,47 @@
+// The application object: title, the windows it owns, the exception display and the event loop.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+class TApplication : public QApplication {
+public:
+    // The program takes no command line: Qt gets the program name only.
+    explicit TApplication(const char* programName);
+    ~TApplication() override;
+
+    QString Title;
+    QWidget* MainForm = nullptr;
+    // Replaces the default exception display when set.
+    std::function<void(const QString& message)> OnException;
+
+    // Creates a window owned by the application; the first one created becomes the main window.
+    template <class Form, class... Args>
+    Form* CreateForm(Args&&... args)
+    {
+        auto* form = new Form(std::forward<Args>(args)...);
+        forms_.emplace_back(form);
+        if (!MainForm)
+            MainForm = form;
+        return form;
+    }
+
+    // Shows the main window, dispatches events until it closes, and returns the exit code 0.
+    int Run();
+    void ShowException(const std::exception& error);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    int argc_ = 1;
+    char* argv_[2];
+    std::vector<std::unique_ptr<QWidget>> forms_;
+};
+
+extern TApplication* Application;

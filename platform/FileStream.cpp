@@ -1,0 +1,59 @@
+// TFileStream over QFile, unbuffered so that every write reaches the disk before it is judged.
+#include "platform/FileStream.h"
+
+#include "platform/Exception.h"
+
+#include <QFileInfo>
+
+TFileStream::TFileStream(const QString& fileName, Mode mode) : file_(fileName)
+{
+    // A directory opens "successfully" as a QFile on some systems; it is never a stream.
+    const bool isDirectory = QFileInfo(fileName).isDir();
+    switch (mode) {
+    case Mode::Create:
+        if (isDirectory || !file_.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
+            throw EFCreateError(QStringLiteral("Cannot create file %1").arg(fileName));
+        break;
+    case Mode::OpenRead:
+        if (isDirectory || !file_.exists() || !file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw EFOpenError(QStringLiteral("Cannot open file %1").arg(fileName));
+        break;
+    case Mode::OpenReadWrite:
+        if (isDirectory || !file_.exists()
+            || !file_.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+            throw EFOpenError(QStringLiteral("Cannot open file %1").arg(fileName));
+        break;
+    }
+}
+
+int64_t TFileStream::Size() const
+{
+    return file_.size();
+}
+
+void TFileStream::Seek(int64_t position)
+{
+    if (!file_.seek(position))
+        throw EReadError(QStringLiteral("Stream read error: %1").arg(file_.fileName()));
+}
+
+QByteArray TFileStream::Read(int64_t count)
+{
+    file_.unsetError();
+    QByteArray bytes = file_.read(count);
+    if (file_.error() != QFileDevice::NoError)
+        throw EReadError(QStringLiteral("Stream read error: %1").arg(file_.fileName()));
+    return bytes;
+}
+
+void TFileStream::Write(const QByteArray& bytes)
+{
+    if (file_.write(bytes) != bytes.size() || !file_.flush())
+        throw EWriteError(QStringLiteral("Stream write error: %1").arg(file_.fileName()));
+}
+
+bool FileExists(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    return info.exists() && !info.isDir();
+}

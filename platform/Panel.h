@@ -1,0 +1,59 @@
+// A bevelled panel with a caption, a colour, a number tag and a help-context field.
+#pragma once
+
+#include "platform/Color.h"
+
+#include <QFrame>
+#include <QString>
+#include <cstdint>
+
+enum class TBevel { None, Lowered, Raised };
+
+class TPanel : public QFrame {
+public:
+    explicit TPanel(QWidget* parent);
+
+    int32_t Tag = 0;
+    int32_t HelpContext = 0;
+
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetLeft(int left) { move(left, y()); }
+    void SetTop(int top) { move(x(), top); }
+    void SetWidth(int width) { resize(width, height()); }
+    void SetHeight(int height) { resize(width(), height); }
+    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+    bool Visible() const { return !isHidden(); }
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    TColor FontColor() const { return fontColor_; }
+    void SetFontColor(TColor color);
+    // Font size in points at 96 dots per inch, as the layout gives it.
+    void SetFontSize(int points);
+    void SetFontName(const QString& family);
+    void SetFontBold(bool bold);
+
+    void SetBevelOuter(TBevel bevel);
+    void SetBevelInner(TBevel bevel);
+    void SetBevelWidth(int width);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ApplyBackground();
+
+    QString caption_;
+    TColor color_ = clBtnFace;
+    TColor fontColor_ = clBlack;
+    TBevel bevelOuter_ = TBevel::Raised;
+    TBevel bevelInner_ = TBevel::None;
+    int bevelWidth_ = 1;
+};
