@@ -1,0 +1,45 @@
+# Helpers for end-to-end scenarios: start the game, find its windows, drive real pointer input.
+# Sourced by scenario scripts that run under with-xvfb.sh; GAME is the game's executable.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts the game in the current directory and waits until its main window is mapped.
+start_game() {
+    "$GAME" >game.log 2>&1 &
+    GAME_PID=$!
+    MAIN_WINDOW=$(wait_window "Вексо - 15") || fail "main window never appeared"
+    sleep 0.3
+}
+
+# Waits for a visible window with exactly this title; prints its id.
+wait_window() {
+    for _ in $(seq 1 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Client-area origin of the main window on the screen: x y (the menu bar sits above the client).
+main_origin() {
+    xdotool getwindowgeometry --shell "$MAIN_WINDOW" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
+}
+
+# Closes the game with Alt+F4 and waits for it; fails unless it exits with status 0.
+close_game() {
+    xdotool windowfocus --sync "$MAIN_WINDOW" 2>/dev/null || true
+    xdotool key --window "$MAIN_WINDOW" alt+F4
+    for _ in $(seq 1 50); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$GAME_PID" 2>/dev/null && { kill "$GAME_PID"; fail "game still running after Alt+F4"; }
+    wait "$GAME_PID" || fail "game exited with status $?"
+}
+
+# Saves a screenshot of the whole screen under the artefact directory.
+screenshot() {
+    mkdir -p "$ARTEFACTS"
+    import -window root "$ARTEFACTS/$1.png"
+}

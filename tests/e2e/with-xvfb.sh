@@ -1,0 +1,20 @@
+#!/bin/sh
+# Runs a command against a fresh Xvfb server, in a fresh empty working directory.
+# usage: with-xvfb.sh <command> [args...]   (DISPLAY is set for the command; its status is returned)
+set -eu
+work=$(mktemp -d)
+fifo="$work/.display"
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+xvfb=$!
+read -r number <"$fifo"
+rm -f "$fifo"
+cleanup() { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT INT TERM
+export DISPLAY=":$number"
+# Cyrillic typing with xdotool is reliable only with a Russian layout present.
+setxkbmap -layout us,ru 2>/dev/null || true
+cd "$work"
+status=0
+"$@" || status=$?
+exit "$status"
