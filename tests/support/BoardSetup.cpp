@@ -1,0 +1,65 @@
+// BoardSetup: direct writes into the game state, the way a long game could have left it.
+#include "support/BoardSetup.h"
+
+#include "app/MainWindow.h"
+#include "board/GameState.h"
+#include "board/MoveMark.h"
+#include "platform/Panel.h"
+
+void ArrangeBoard(const std::vector<int>& numbersByCell)
+{
+    const int n = BoardSize;
+    const int cell = CellSizes[n];
+    int blank = -1;
+    for (int i = 0; i <= TileCount; ++i) {
+        const int number = numbersByCell.at(i);
+        TPanel* tile = Tiles[number];
+        Board[i] = tile;
+        tile->HelpContext = MoveNone;
+        if (number == 0)
+            blank = i;
+        else
+            tile->move((i % n) * cell + 4, (i / n) * cell + 4);
+    }
+    if (blank % n != 0)
+        Board[blank - 1]->HelpContext = MoveRight;
+    if ((blank + 1) % n != 0)
+        Board[blank + 1]->HelpContext = MoveLeft;
+    if (blank >= n)
+        Board[blank - n]->HelpContext = MoveDown;
+    if (blank + n <= TileCount)
+        Board[blank + n]->HelpContext = MoveUp;
+    DragCell = -1;
+    PickArmed = true;
+}
+
+std::vector<int> OneMoveFromSolved()
+{
+    std::vector<int> numbers;
+    for (int k = 1; k <= TileCount; ++k)
+        numbers.push_back(k);
+    numbers.push_back(0);
+    std::swap(numbers[TileCount], numbers[TileCount - 1]);
+    return numbers;
+}
+
+std::vector<int> NumbersOnBoard()
+{
+    std::vector<int> numbers;
+    for (int i = 0; i <= TileCount; ++i)
+        numbers.push_back(Board[i]->Tag == BlankNumber ? 0 : Board[i]->Tag);
+    return numbers;
+}
+
+QPoint CellCenter(const TForm1* form, int cell)
+{
+    const int n = BoardSize;
+    const int size = CellSizes[n];
+    return QPoint(form->Panel1->Left() + 4 + (cell % n) * size + size / 2,
+                  form->Panel1->Top() + 4 + (cell / n) * size + size / 2);
+}
+
+QPoint ToWindow(const TForm1* form, QPoint client)
+{
+    return form->Client()->mapTo(form, client);
+}
