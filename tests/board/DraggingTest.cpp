@@ -1,0 +1,243 @@
+// Dragging through the window's real pointer routing: thresholds, bands, grabs and releases.
+#include "board/GameState.h"
+#include "board/MoveMark.h"
+#include "platform/Cursor.h"
+#include "platform/Panel.h"
+#include "support/BoardSetup.h"
+#include "support/GameWindow.h"
+#include "support/TestMain.h"
+
+#include <QTest>
+
+namespace {
+
+// A position one step before solved would complete the game; these positions do not.
+// The blank sits in the bottom-right cell; its left neighbour may slide right, the one above down.
+void ArrangeUnsolved()
+{
+    std::vector<int> numbers;
+    for (int k = TileCount; k >= 1; --k)
+        numbers.push_back(k);
+    numbers.push_back(0);
+    ArrangeBoard(numbers);
+}
+
+} // namespace
+
+class DraggingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void halfCellDecides_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<bool>("commits");
+        for (const bool down : {false, true}) {
+            const char* dir = down ? "down" : "right";
+            QTest::addRow("3x3 %s 60 snaps back", dir) << 3 << down << 60 << false;
+            QTest::addRow("3x3 %s 61 commits", dir) << 3 << down << 61 << true;
+            QTest::addRow("7x7 %s 25 snaps back", dir) << 7 << down << 25 << false;
+            QTest::addRow("7x7 %s 26 commits", dir) << 7 << down << 26 << true;
+            QTest::addRow("8x8 %s 22 snaps back", dir) << 8 << down << 22 << false;
+            QTest::addRow("8x8 %s 23 commits", dir) << 8 << down << 23 << true;
+        }
+    }
+
+    void halfCellDecides()
+    {
+        QFETCH(int, n);
+        QFETCH(bool, down);
+        QFETCH(int, offset);
+        QFETCH(bool, commits);
+        GameWindow game;
+        game->MetMenu(n - 3);
+        ArrangeUnsolved();
+        const int blank = TileCount;
+        const int d = down ? blank - n : blank - 1;
+        TPanel* tile = Board[d];
+        const QPoint start = tile->pos();
+
+        game.Drag(d, down ? 0 : offset, down ? offset : 0);
+
+        const int s = CellSizes[n];
+        QCOMPARE(Board[d] == Tiles[0], commits);
+        QCOMPARE(Board[blank] == tile, commits);
+        const QPoint step = down ? QPoint(0, s) : QPoint(s, 0);
+        QCOMPARE(tile->pos(), commits ? start + step : start);
+        QCOMPARE(tile->HelpContext, commits ? (down ? MoveUp : MoveLeft) : (down ? MoveDown : MoveRight));
+        QCOMPARE(DragCell, -1);
+        QVERIFY(PickArmed);
+    }
+
+    void tileStaysWithinOneCell_data()
+    {
+        QTest::addColumn<int>("pointerOffset");
+        QTest::addColumn<int>("tileOffset");
+        QTest::newRow("past the blank stops one cell on") << 300 << 90;
+        QTest::newRow("back past the start stops at the start") << -50 << 0;
+        QTest::newRow("inside the cell follows the pointer") << 37 << 37;
+    }
+
+    void tileStaysWithinOneCell()
+    {
+        QFETCH(int, pointerOffset);
+        QFETCH(int, tileOffset);
+        GameWindow game;
+        ArrangeUnsolved();
+        const int d = TileCount - 1;
+        TPanel* tile = Board[d];
+        const int startLeft = tile->Left();
+        const QPoint grab = CellCenter(game.Form(), d) + QPoint(1, 0);
+        game.Press(grab - QPoint(1, 0));
+        game.Move(grab);
+        game.Move(grab + QPoint(pointerOffset, 0));
+        QCOMPARE(tile->Left(), startLeft + tileOffset);
+        game.Release(grab + QPoint(pointerOffset, 0));
+    }
+
+    // Out of the tile's row the tile keeps its last place, and the release decides by that place.
+    void leavingTheBandFreezesTheTile_data()
+    {
+        QTest::addColumn<int>("inBand");
+        QTest::addColumn<int>("outOfBand");
+        QTest::addColumn<bool>("commits");
+        QTest::newRow("left the band far along") << 70 << 10 << true;
+        QTest::newRow("left the band early") << 20 << 80 << false;
+    }
+
+    void leavingTheBandFreezesTheTile()
+    {
+        QFETCH(int, inBand);
+        QFETCH(int, outOfBand);
+        QFETCH(bool, commits);
+        GameWindow game;
+        ArrangeUnsolved();
+        const int d = TileCount - 1;
+        TPanel* tile = Board[d];
+        const int startLeft = tile->Left();
+        const QPoint grab = CellCenter(game.Form(), d) + QPoint(1, 0);
+        game.Press(grab - QPoint(1, 0));
+        game.Move(grab);
+        game.Move(grab + QPoint(inBand, 0));
+        // Straight up into the row above: outside the band of the tile's own row.
+        game.Move(grab + QPoint(outOfBand, -CellSizes[BoardSize]));
+        QCOMPARE(tile->Left(), startLeft + inBand);
+        game.Release(grab + QPoint(outOfBand, -CellSizes[BoardSize]));
+        QCOMPARE(Board[TileCount] == tile, commits);
+    }
+
+    void grabbingWhatCannotMoveChangesNothing_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("the blank") << 15 << int(crDefault);
+        QTest::newRow("an unmarked tile") << 0 << int(crHandPoint);
+    }
+
+    void grabbingWhatCannotMoveChangesNothing()
+    {
+        QFETCH(int, cell);
+        QFETCH(int, cursor);
+        GameWindow game;
+        ArrangeUnsolved();
+        const std::vector<int> before = NumbersOnBoard();
+        const QPoint restingPlace = Board[cell]->pos();
+        const QPoint start = CellCenter(game.Form(), cell);
+        game.Press(start);
+        game.Move(start + QPoint(1, 0));
+        QCOMPARE(DragCell, cell);
+        game.Move(start + QPoint(-60, 0));
+        game.Move(start + QPoint(0, -60));
+        QCOMPARE(int(CursorOf(game.Form())), cursor);
+        game.Release(start);
+        QCOMPARE(NumbersOnBoard(), before);
+        QCOMPARE(DragCell, -1);
+        QVERIFY(PickArmed);
+        QCOMPARE(Board[cell]->pos(), restingPlace);
+    }
+
+    void pressOutsideTheBoardDisarms()
+    {
+        GameWindow game;
+        ArrangeUnsolved();
+        const std::vector<int> before = NumbersOnBoard();
+        const QPoint tile = CellCenter(game.Form(), TileCount - 1);
+        game.Press(QPoint(100, 30));  // over the banner
+        game.Move(QPoint(101, 30));
+        QVERIFY(!PickArmed);
+        QCOMPARE(DragCell, -1);
+        game.Move(tile);
+        game.Move(tile + QPoint(80, 0));
+        QCOMPARE(CursorOf(game.Form()), crDefault);
+        game.Release(tile + QPoint(80, 0));
+        QCOMPARE(NumbersOnBoard(), before);
+        QVERIFY(PickArmed);
+        game.Move(tile);
+        QCOMPARE(CursorOf(game.Form()), crHandPoint);
+    }
+
+    void rightReleaseEndsALeftDrag()
+    {
+        GameWindow game;
+        ArrangeUnsolved();
+        const int d = TileCount - 1;
+        TPanel* tile = Board[d];
+        const QPoint grab = CellCenter(game.Form(), d) + QPoint(1, 0);
+        game.Press(grab - QPoint(1, 0));
+        game.Move(grab);
+        game.Move(grab + QPoint(70, 0));
+        game.Press(grab + QPoint(70, 0), Qt::RightButton);
+        game.Release(grab + QPoint(70, 0), Qt::RightButton);
+        QCOMPARE(Board[TileCount], tile);
+        QCOMPARE(DragCell, -1);
+        QVERIFY(PickArmed);
+        // The left button is still held: the next move grabs the cell then under the pointer.
+        game.Move(grab + QPoint(71, 0));
+        QCOMPARE(DragCell, TileCount);
+        game.Release(grab + QPoint(71, 0));
+    }
+
+    void newGameDuringADragDropsIt()
+    {
+        GameWindow game;
+        ArrangeUnsolved();
+        const int d = TileCount - 1;
+        const QPoint grab = CellCenter(game.Form(), d) + QPoint(1, 0);
+        game.Press(grab - QPoint(1, 0));
+        game.Move(grab);
+        game.Move(grab + QPoint(70, 0));
+        QTest::keyClick(game.Form(), Qt::Key_F2);
+        QCOMPARE(DragCell, -1);
+        QVERIFY(PickArmed);
+        const std::vector<int> dealt = NumbersOnBoard();
+        game.Release(grab + QPoint(70, 0));
+        QCOMPARE(NumbersOnBoard(), dealt);
+    }
+
+    void handShowsOverNumberedTilesOnly_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("a movable tile") << QPoint(50 + 3 * 90 - 45, 120 + 2 * 90) << int(crHandPoint);
+        QTest::newRow("an unmovable tile") << QPoint(57, 117) << int(crHandPoint);
+        QTest::newRow("the blank") << QPoint(57 + 3 * 90, 117 + 3 * 90) << int(crDefault);
+        QTest::newRow("the banner") << QPoint(100, 30) << int(crDefault);
+        QTest::newRow("the box's bevel") << QPoint(10, 100) << int(crDefault);
+    }
+
+    void handShowsOverNumberedTilesOnly()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(int, cursor);
+        GameWindow game;
+        ArrangeUnsolved();
+        game.Move(QPoint(200, 30));
+        game.Move(point);
+        QCOMPARE(int(CursorOf(game.Form())), cursor);
+    }
+};
+
+VEKSO_TEST_MAIN(DraggingTest)
+#include "DraggingTest.moc"
