@@ -1,0 +1,74 @@
+// Starts a program and reports the wall time until its first top-level window is mapped, and its
+// resident memory one second later: "<milliseconds> <kilobytes>".
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+long ResidentKilobytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+        status.ignore(4096, '\n');
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <program> [args...]\n", argv[0]);
+        return 2;
+    }
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "no X display\n");
+        return 2;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execvp(argv[1], argv + 1);
+        _exit(127);
+    }
+    double milliseconds = -1;
+    pollfd fd{xcb_get_file_descriptor(connection), POLLIN, 0};
+    while (milliseconds < 0 && poll(&fd, 1, 20000) > 0) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY
+                && !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect && milliseconds < 0)
+                milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            std::free(event);
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const long rss = ResidentKilobytes(pid);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    xcb_disconnect(connection);
+    std::printf("%.1f %ld\n", milliseconds, rss);
+    return milliseconds < 0 ? 1 : 0;
+}
