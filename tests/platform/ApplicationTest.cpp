@@ -1,0 +1,57 @@
+// The application object: an error in a handler is shown and the loop goes on; colour values.
+#include "platform/Application.h"
+#include "platform/Color.h"
+#include "platform/Exception.h"
+#include "support/TestMain.h"
+
+#include <QPalette>
+#include <QTest>
+#include <QTimer>
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anErrorInAHandlerIsShownAndTheLoopGoesOn()
+    {
+        QStringList shown;
+        Application->OnException = [&](const QString& message) { shown << message; };
+        QTimer failing;
+        failing.setSingleShot(true);
+        connect(&failing, &QTimer::timeout, this, [] { throw EFOpenError("Cannot open file rekord4.res"); });
+        failing.start(0);
+        bool later = false;
+        QTimer::singleShot(20, this, [&] { later = true; });
+        QTRY_VERIFY(later);
+        QCOMPARE(shown, QStringList{"Cannot open file rekord4.res"});
+        Application->OnException = nullptr;
+    }
+
+    void plainColoursConvertExactly_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("green") << int(clGreen) << QColor(0, 128, 0);
+        QTest::newRow("teal") << int(clTeal) << QColor(0, 128, 128);
+        QTest::newRow("red") << int(clRed) << QColor(255, 0, 0);
+        QTest::newRow("pure blue") << 0x00FF0000 << QColor(0, 0, 255);
+    }
+
+    void plainColoursConvertExactly()
+    {
+        QFETCH(int, value);
+        QFETCH(QColor, color);
+        QCOMPARE(ToQColor(value), color);
+        QCOMPARE(FromQColor(color), value);
+    }
+
+    void buttonFaceDrawsFromTheDesktopPalette()
+    {
+        QCOMPARE(clBtnFace, TColor(0x8000000F));
+        QVERIFY(IsSystemColor(clBtnFace));
+        QCOMPARE(ToQColor(clBtnFace), QGuiApplication::palette().color(QPalette::Active, QPalette::Button));
+    }
+};
+
+VEKSO_TEST_MAIN(ApplicationTest)
+#include "ApplicationTest.moc"
