@@ -6,7 +6,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-packages.sh" packages-build.txt
 cmake -S "$root" -B "$root/build" -DBUILD_TESTING=OFF
 cmake --build "$root/build" --target vekso15 -j "$(nproc)"
-data="${XDG_DATA_HOME:-$HOME/.local/share}/vekso15"
-mkdir -p "$data"
-cd "$data"
-exec "$root/build/vekso15"
+# The launcher the desktop entry runs, copied beside the built game: one place decides the directory.
+exec "$root/build/vekso15-launch"

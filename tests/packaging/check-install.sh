@@ -1,0 +1,44 @@
+#!/bin/sh
+# Installs the build into a throw-away root under prefix /usr and checks what lands there: the
+# exact file list, a valid desktop entry and metainfo that point at each other, the icon at every
+# size it claims, and a metainfo release for this version.
+# usage: check-install.sh <build dir> <config> <expected file list> <version>
+set -eu
+build=$1 config=$2 expected=$3 version=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT INT TERM
+root="$work/root"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+DESTDIR="$root" cmake --install "$build" --config "$config" --prefix /usr >/dev/null
+(cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | LC_ALL=C sort >"$work/installed.txt"
+diff -u "$expected" "$work/installed.txt" || fail "installed files differ from $expected"
+
+share="$root/usr/share"
+desktop="$share/applications/vekso15.desktop"
+desktop-file-validate "$desktop" || fail "desktop entry invalid"
+appstreamcli validate-tree --no-net --pedantic "$root/usr" || fail "metainfo invalid or not matching the desktop entry"
+
+# The first release listed is the newest one; it must be the version being installed.
+newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$share/metainfo/io.github.vekso15.metainfo.xml" | head -n 1)
+[ "$newest" = "$version" ] || fail "newest metainfo release is '$newest', the project is $version"
+
+exec_name=$(sed -n 's/^Exec=//p' "$desktop")
+[ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+hicolor="$share/icons/hicolor"
+grep -q '<svg' "$hicolor/scalable/apps/$icon.svg" || fail "scalable icon $icon.svg is not SVG"
+for dir in "$hicolor"/*x*/; do
+    size=$(basename "$dir")
+    png="$dir/apps/$icon.png"
+    [ -f "$png" ] || fail "no $size icon named $icon"
+    # PNG: the 8-byte signature, then the IHDR chunk with big-endian width and height at byte 16.
+    # shellcheck disable=SC2046 # one argument per byte
+    set -- $(od -An -tu1 -N24 "$png")
+    [ "$1 $2 $3 $4 $5 $6 $7 $8" = "137 80 78 71 13 10 26 10" ] || fail "$png is not a PNG"
+    shift 16
+    width=$(( ($1 << 24) | ($2 << 16) | ($3 << 8) | $4 ))
+    height=$(( ($5 << 24) | ($6 << 16) | ($7 << 8) | $8 ))
+    [ "${width}x$height" = "$size" ] || fail "$size icon is ${width}x$height"
+done
+echo "installed tree as expected"
