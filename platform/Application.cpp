@@ -3,20 +3,29 @@
 
 #include <QMessageBox>
 #include <QWidget>
+#include <string>
 
 TApplication* Application = nullptr;
 
 namespace {
-char* ProgramName(const char* name)
+
+// QApplication keeps references to its argument count and vector for its whole life, and they must
+// exist before the base class is built: static storage, holding the program name alone.
+int argumentCount = 1;
+std::string programPath;
+char* argumentVector[2] = {nullptr, nullptr};
+
+int& Arguments(const char* programName)
 {
-    static std::string kept;
-    kept = name ? name : "vekso15";
-    return kept.data();
+    programPath = programName ? programName : "vekso15";
+    argumentVector[0] = programPath.data();
+    argumentCount = 1;
+    return argumentCount;
 }
+
 } // namespace
 
-TApplication::TApplication(const char* programName)
-    : QApplication(argc_, (argv_[0] = ProgramName(programName), argv_[1] = nullptr, argv_))
+TApplication::TApplication(const char* programName) : QApplication(Arguments(programName), argumentVector)
 {
     // Only the main window's close ends the run; hidden or open secondary windows do not hold it.
     setQuitOnLastWindowClosed(false);

@@ -39,8 +39,6 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    int argc_ = 1;
-    char* argv_[2];
     std::vector<std::unique_ptr<QWidget>> forms_;
 };
 
