@@ -7,8 +7,10 @@
 #include <QCloseEvent>
 #include <QScreen>
 
-TForm::TForm() : client_(new TClientArea(this))
+TForm::TForm()
 {
+    // Made in the body: a child announces itself to this window's event(), which reads the members.
+    client_ = new TClientArea(this);
     setCentralWidget(client_);
     client_->setAutoFillBackground(true);
     setFont(MappedFont(QStringLiteral("MS Sans Serif"), 8));

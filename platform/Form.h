@@ -33,7 +33,7 @@ protected:
 private:
     void ApplyColor();
 
-    TClientArea* client_;
+    TClientArea* client_ = nullptr;
     TColor color_ = clBtnFace;
     QSize outerSize_;
     QPoint outerPos_;
