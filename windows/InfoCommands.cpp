@@ -1,6 +1,33 @@
-// The commands of the "?" menu.
+// The commands of the "?" menu: each opens a new modeless window of its kind.
 #include "app/MainWindow.h"
 
-void TForm1::N8Click() {}
-void TForm1::N9Click() {}
-void TForm1::Zorbalex1Click() {}
+#include "platform/Application.h"
+#include "windows/AboutBox.h"
+#include "windows/HelpWindow.h"
+#include "windows/ProjectWindow.h"
+
+namespace {
+
+// The application owns the new window; closing it only hides it, and nothing shows it again.
+template <class Window>
+void OpenNew()
+{
+    Application->CreateForm<Window>()->ShowAndFocus();
+}
+
+} // namespace
+
+void TForm1::N8Click()
+{
+    OpenNew<TFormHelp>();
+}
+
+void TForm1::N9Click()
+{
+    OpenNew<TAboutBox>();
+}
+
+void TForm1::Zorbalex1Click()
+{
+    OpenNew<TForm2>();
+}

@@ -1,0 +1,122 @@
+// The "?" commands: a new modeless window each time, closed by its own button, the game untouched.
+#include "support/TestMain.h"
+#include "support/TempDirectory.h"
+
+#include "support/BoardSetup.h"
+#include "app/Forms.h"
+#include "app/MainWindow.h"
+#include "board/GameState.h"
+#include "platform/Timer.h"
+#include "windows/AboutBox.h"
+#include "windows/HelpWindow.h"
+#include "windows/ProjectWindow.h"
+
+#include <QPushButton>
+
+namespace {
+
+template <class Window>
+QList<QWidget*> VisibleWindows()
+{
+    QList<QWidget*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<Window*>(w) && w->isVisible())
+            found.append(w);
+    return found;
+}
+
+struct InfoCommand {
+    const char* name;
+    void (TForm1::*command)();
+    QList<QWidget*> (*visible)();
+    QWidget* (*startUpInstance)();
+};
+
+const InfoCommand Commands[] = {
+    {"help", &TForm1::N8Click, &VisibleWindows<TFormHelp>, [] { return static_cast<QWidget*>(FormHelp); }},
+    {"about", &TForm1::N9Click, &VisibleWindows<TAboutBox>, [] { return static_cast<QWidget*>(AboutBox); }},
+    {"project", &TForm1::Zorbalex1Click, &VisibleWindows<TForm2>, [] { return static_cast<QWidget*>(Form2); }},
+};
+
+} // namespace
+
+class InfoCommandsTest : public QObject {
+    Q_OBJECT
+
+    TempDirectory dir_;
+
+private slots:
+    void initTestCase()
+    {
+        Form1 = Application->CreateForm<TForm1>();
+        FormHelp = Application->CreateForm<TFormHelp>();
+        AboutBox = Application->CreateForm<TAboutBox>();
+        Form2 = Application->CreateForm<TForm2>();
+        Form1->show();
+    }
+
+    void eachCommandOpensAnotherWindowAtTheSamePlace_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(Commands)); ++i)
+            QTest::newRow(Commands[i].name) << i;
+    }
+
+    void eachCommandOpensAnotherWindowAtTheSamePlace()
+    {
+        QFETCH(int, index);
+        const InfoCommand& c = Commands[index];
+        const std::vector<int> board = NumbersOnBoard();
+        ElapsedSeconds = 42;
+
+        (Form1->*c.command)();
+        QWidget* first = c.visible().value(0);
+        (Form1->*c.command)();
+        QList<QWidget*> open = c.visible();
+        QCOMPARE(open.size(), 2);
+        open.removeOne(first);
+        QWidget* second = open.value(0);
+        QCOMPARE(second->geometry(), first->geometry());
+        QVERIFY(!c.startUpInstance()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(second));
+
+        // No title-bar buttons: the window's own button closes it.
+        const Qt::WindowFlags flags = second->windowFlags();
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+
+        QTest::mouseClick(second->findChild<QPushButton*>(), Qt::LeftButton);
+        QVERIFY(second->isHidden());
+        QCOMPARE(c.visible(), QList<QWidget*>{first});
+
+        QCOMPARE(NumbersOnBoard(), board);
+        QVERIFY(Form1->Timer1->Enabled());
+        QVERIFY(ElapsedSeconds >= 42);
+        QVERIFY(Form1->isVisible());
+
+        first->close();
+        QVERIFY(c.visible().isEmpty());
+    }
+
+    void enterClosesTheAboutBox_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+
+    void enterClosesTheAboutBox()
+    {
+        QFETCH(int, key);
+        Form1->N9Click();
+        QWidget* box = VisibleWindows<TAboutBox>().value(0);
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QVERIFY(static_cast<TAboutBox*>(box)->OKButton->isDefault());
+        QTest::keyClick(box, Qt::Key(key));
+        QVERIFY(box->isHidden());
+    }
+};
+
+VEKSO_TEST_MAIN(InfoCommandsTest)
+#include "InfoCommandsTest.moc"
