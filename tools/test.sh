@@ -1,10 +1,18 @@
 #!/bin/sh
-# Installs what the tests need, builds everything and runs every test with ctest.
+# Installs what the tests need, builds everything and runs every test with ctest; then the same
+# suite built with AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-packages.sh" packages-build.txt packages-test.txt
+jobs=$(nproc)
+
 build="$root/build-tests"
 cmake -S "$root" -B "$build" -DBUILD_TESTING=ON
-cmake --build "$build" -j "$(nproc)"
-cd "$build"
-ctest --output-on-failure -j "$(nproc)"
+cmake --build "$build" -j "$jobs"
+(cd "$build" && ctest --output-on-failure -j "$jobs")
+
+# Packaging checks look at files, not at code paths: they run once, in the plain build.
+sanitized="$root/build-sanitizers"
+cmake -S "$root" -B "$sanitized" -DBUILD_TESTING=ON -DVEKSO_BENCH=OFF -DVEKSO_SANITIZE=address,undefined
+cmake --build "$sanitized" -j "$jobs"
+(cd "$sanitized" && ctest --output-on-failure -j "$jobs" -E 'packag')
