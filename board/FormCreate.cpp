@@ -19,7 +19,7 @@ void TForm1::FormCreate()
         tile->SetFontBold(true);
     }
 
-    LoadSettings();
+    LoadSettings(*this);
     CheckSizeItem(BoardSize - MinBoardSize);
     NewGame();
 }

@@ -1,13 +1,35 @@
-// The settings file is read once at start-up and written at every close.
+// The settings file on disk, through standard streams whose failures raise nothing.
 #include "settings/SettingsStore.h"
 
 #include "board/GameState.h"
+#include "platform/FileStream.h"
+#include "settings/Appearance.h"
+#include "settings/SettingsRecord.h"
 
-void LoadSettings()
+#include <fstream>
+
+void LoadSettings(TForm1& form)
 {
-    BoardSize = 4;
+    std::optional<SettingsRecord> record;
+    // A directory of that name counts as no file.
+    if (FileExists(QString::fromLatin1(SettingsFileName))) {
+        std::ifstream in(SettingsFileName, std::ios::binary);
+        char bytes[SettingsRecordSize];
+        in.read(bytes, SettingsRecordSize);
+        record = DecodeSettings(QByteArrayView(bytes, in.gcount()));
+    }
+    if (!record) {
+        BoardSize = DefaultBoardSize;
+        return;
+    }
+    BoardSize = record->BoardSize;
+    ApplyAppearance(form, {record->BackgroundColor, record->BoxColor, record->TileColor, record->NumberColor});
 }
 
-void SaveSettings()
+void SaveSettings(const TForm1& form)
 {
+    const Appearance colors = CurrentAppearance(form);
+    const QByteArray bytes = EncodeSettings({BoardSize, colors.Background, colors.Box, colors.Tile, colors.Number});
+    std::ofstream out(SettingsFileName, std::ios::binary | std::ios::trunc);
+    out.write(bytes.constData(), bytes.size());
 }

@@ -1,0 +1,173 @@
+// The colour commands: one shared dialog and its memory, and targets reached on all 100 tiles.
+#include "ColorDialogAnswer.h"
+#include "SettingsFiles.h"
+#include "app/MainWindow.h"
+#include "board/GameState.h"
+#include "platform/Panel.h"
+#include "platform/Timer.h"
+#include "support/BoardSetup.h"
+#include "support/TempDirectory.h"
+#include "support/TestMain.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+
+QAction* TForm1::* const ColorItems[] = {&TForm1::N11, &TForm1::N12, &TForm1::N13, &TForm1::N14};
+const char* const ColorItemNames[] = {"background", "box", "tiles", "numbers"};
+
+// A file whose four colours are none of the defaults, and none black.
+const QByteArray OwnColorsFile = QByteArray::fromHex("05000000 40302000 00112200 33004400 00550066");
+
+QColor Drawn(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::Window);
+}
+
+// Presses the dialog's own button that adds the current colour to the custom colours.
+void AddCustomColor(QColorDialog& dialog, const QColor& color)
+{
+    dialog.setCurrentColor(color);
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text().contains(QStringLiteral("Custom")))
+            button->click();
+}
+
+} // namespace
+
+class ColorCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void commandRecoloursItsTargetOnly_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QColor>("choice");  // invalid: cancel
+        QTest::addColumn<TColor>("background");
+        QTest::addColumn<TColor>("box");
+        QTest::addColumn<TColor>("tile");
+        QTest::addColumn<TColor>("number");
+        const QColor choice(0x12, 0x34, 0x56);
+        const TColor picked = 0x00563412;
+        QTest::newRow("background") << 0 << choice << picked << clTeal << clBtnFace << clRed;
+        QTest::newRow("box") << 1 << choice << clGreen << picked << clBtnFace << clRed;
+        QTest::newRow("tiles") << 2 << choice << clGreen << clTeal << picked << clRed;
+        QTest::newRow("numbers") << 3 << choice << clGreen << clTeal << clBtnFace << picked;
+        for (int item = 0; item < 4; ++item)
+            QTest::addRow("%s, cancelled", ColorItemNames[item])
+                << item << QColor() << clGreen << clTeal << clBtnFace << clRed;
+    }
+
+    void commandRecoloursItsTargetOnly()
+    {
+        QFETCH(int, item);
+        QFETCH(QColor, choice);
+        QFETCH(TColor, background);
+        QFETCH(TColor, box);
+        QFETCH(TColor, tile);
+        QFETCH(TColor, number);
+        TempDirectory scratch;
+        TForm1 form;
+        ElapsedSeconds = 42;
+        const std::vector<int> board = NumbersOnBoard();
+
+        const auto dialog = AnswerNextColorDialog(choice);
+        (form.*ColorItems[item])->trigger();
+        QVERIFY(dialog->opened);
+
+        QCOMPARE(form.Color(), background);
+        QCOMPARE(Drawn(form.Client()), ToQColor(background));
+        QCOMPARE(form.Panel1->Color(), box);
+        QCOMPARE(Drawn(form.Panel1), ToQColor(box));
+        for (const TPanel* t : Tiles) {
+            QCOMPARE(t->Color(), tile);
+            QCOMPARE(Drawn(t), ToQColor(tile));
+            QCOMPARE(t->FontColor(), number);
+        }
+        // The game goes on untouched.
+        QCOMPARE(ElapsedSeconds, 42);
+        QCOMPARE(NumbersOnBoard(), board);
+        QVERIFY(form.Timer1->Enabled());
+    }
+
+    void defaultColoursRestoreAllFourWithoutTheDialog()
+    {
+        TempDirectory scratch;
+        WriteSettingsFile(OwnColorsFile);
+        TForm1 form;
+        ElapsedSeconds = 17;
+        const std::vector<int> board = NumbersOnBoard();
+
+        const auto dialog = AnswerNextColorDialog(QColor());
+        form.N15->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(!dialog->opened);
+
+        QCOMPARE(form.Color(), clGreen);
+        QCOMPARE(form.Panel1->Color(), clTeal);
+        for (const TPanel* t : Tiles) {
+            QCOMPARE(t->Color(), clBtnFace);
+            QCOMPARE(t->FontColor(), clRed);
+        }
+        QCOMPARE(ElapsedSeconds, 17);
+        QCOMPARE(NumbersOnBoard(), board);
+    }
+
+    void dialogOpensOnTheLastAcceptedColourOnly()
+    {
+        TempDirectory scratch;
+        WriteSettingsFile(OwnColorsFile);
+        TForm1 form;
+        const QColor first(0x9A, 0x30, 0x10), second(0x20, 0x60, 0xC0);
+
+        const auto atStart = AnswerNextColorDialog(first);
+        form.N12->trigger();
+        QCOMPARE(atStart->openedOn, QColor(Qt::black));  // whatever the file said
+        const auto afterAccept = AnswerNextColorDialog(QColor(), [](QColorDialog& dialog) {
+            dialog.setCurrentColor(Qt::green);  // looked at, then cancelled
+        });
+        form.N13->trigger();
+        QCOMPARE(afterAccept->openedOn, first);
+        const auto afterCancel = AnswerNextColorDialog(second);
+        form.N14->trigger();
+        QCOMPARE(afterCancel->openedOn, first);
+        form.N15->trigger();
+        const auto afterDefaults = AnswerNextColorDialog(QColor());
+        form.N11->trigger();
+        QCOMPARE(afterDefaults->openedOn, second);
+    }
+
+    void customColoursLastForTheRunOnceAccepted()
+    {
+        TempDirectory scratch;
+        TForm1 form;
+        const QColor kept(1, 2, 3), dropped(4, 5, 6);
+        QColor atFirstOpen, atSecondOpen, afterCancel;
+
+        AnswerNextColorDialog(Qt::red, [&](QColorDialog& dialog) {
+            atFirstOpen = QColorDialog::customColor(0);
+            AddCustomColor(dialog, kept);
+        });
+        form.N11->trigger();
+        AnswerNextColorDialog(QColor(), [&](QColorDialog& dialog) {
+            atSecondOpen = QColorDialog::customColor(0);
+            AddCustomColor(dialog, dropped);
+        });
+        form.N12->trigger();
+        AnswerNextColorDialog(QColor(), [&](QColorDialog&) { afterCancel = QColorDialog::customColor(0); });
+        form.N13->trigger();
+
+        QCOMPARE(atFirstOpen, QColor(Qt::white));
+        QCOMPARE(atSecondOpen, kept);
+        QCOMPARE(afterCancel, kept);
+        // Not stored where a later run would read them back.
+        const QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
+        QVERIFY(!qtSettings.contains(QStringLiteral("Qt/customColors/0")));
+    }
+};
+
+VEKSO_TEST_MAIN(ColorCommandsTest)
+#include "ColorCommandsTest.moc"

@@ -1,0 +1,18 @@
+// Reading and writing the settings file for tests.
+#include "SettingsFiles.h"
+
+#include <QFile>
+#include <QTest>
+
+QByteArray ReadSettingsFile()
+{
+    QFile file(SettingsFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteSettingsFile(const QByteArray& bytes)
+{
+    QFile file(SettingsFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
