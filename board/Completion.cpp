@@ -1,16 +1,32 @@
-// The completion check; what qualifies a time is decided with the records file.
+// The clock's tick and the completion check; what qualifies a time is decided with the records file.
 #include "board/Completion.h"
 
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "board/GameState.h"
+#include "board/MoveMark.h"
+#include "platform/Panel.h"
+#include "platform/Timer.h"
+#include "records/RecordsFile.h"
 
 void TForm1::Timer1Timer()
 {
     ++ElapsedSeconds;
 }
 
-void CheckCompletion()
+void CheckCompletion(TForm1* form)
 {
-    // Recognising the solved board, stopping the clock and the name entry come with the records.
+    if (form->Invers() != 0)
+        return;
+    // The clock runs exactly while the game is unfinished: a stopped one means already completed.
+    if (!form->Timer1->Enabled())
+        return;
+    form->Timer1->SetEnabled(false);
+
+    // Only the two tiles next to the blank in the corner carry marks; clearing them freezes the board.
+    Board[TileCount - 1]->HelpContext = MoveNone;
+    Board[TileCount - BoardSize]->HelpContext = MoveNone;
+
+    // An unreadable records file raises here: the game stays completed and no name entry opens.
+    if (ResultQualifies(BoardSize, ElapsedSeconds))
+        form->VvImya();
 }

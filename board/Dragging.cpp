@@ -113,5 +113,5 @@ void TForm1::FormMouseUp(Qt::MouseButton, Qt::MouseButtons, int, int)
     }
     DragCell = -1;
     PickArmed = true;
-    CheckCompletion();
+    CheckCompletion(this);
 }

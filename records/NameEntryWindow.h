@@ -1,9 +1,26 @@
-// The name entry after a qualifying result.
+// The name entry after a qualifying result: the time in words, a name field and OK.
 #pragma once
 
 #include "platform/Form.h"
 
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class TBitBtn;
+
 class TFormVV : public TForm {
 public:
-    TFormVV() = default;
+    TFormVV();
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* Edit1;
+    TBitBtn* BitBtn1;
+    // Hidden holders of the solved game's time and board size: what OK stores does not follow
+    // later deals or size changes on the main window.
+    QSpinBox* Spin1;
+    QSpinBox* Spin2;
+
+    // Merges the result into the records file, shows the new table and hides this window.
+    void BitBtn1Click();
 };

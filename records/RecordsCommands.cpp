@@ -1,5 +1,42 @@
-// The records commands of the main window.
+// The records commands of the main window: the name entry of a solved game and "Рекорды".
 #include "app/MainWindow.h"
+#include "board/GameState.h"
+#include "platform/Application.h"
+#include "platform/FileStream.h"
+#include "platform/MessageBox.h"
+#include "records/NameEntryWindow.h"
+#include "records/RecordsFile.h"
+#include "records/RecordsTable.h"
+#include "records/RecordsTexts.h"
+#include "records/RecordsWindow.h"
+#include "records/TimeTexts.h"
 
-void TForm1::VvImya() {}
-void TForm1::N3Click() {}
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+void TForm1::VvImya()
+{
+    auto* entry = Application->CreateForm<TFormVV>();
+    entry->show();
+    entry->Spin1->setValue(ElapsedSeconds);
+    entry->Spin2->setValue(BoardSize);
+    entry->Label1->setText(TimeMessage(ElapsedSeconds));
+    entry->Label1->adjustSize();
+    entry->Edit1->setFocus();
+    entry->ShowAndFocus();
+}
+
+void TForm1::N3Click()
+{
+    const int32_t size = BoardSize;
+    const QString fileName = RecordsFileName(size);
+    if (!FileExists(fileName)) {
+        ShowMessageBox(NoRecordsNotice(size), QString());
+        return;
+    }
+    TFormRek* table = OpenRecordsWindow(size);
+    // Only read: a read-only records file can still be viewed. A failure leaves the header only.
+    table->FillRows(ReadEntries(fileName, MaxEntries));
+    table->ShowAndFocus();
+}

@@ -2,8 +2,25 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "records/ResultEntry.h"
+
+#include <cstdint>
+#include <vector>
+
+class TBitBtn;
+class TStringGrid;
 
 class TFormRek : public TForm {
 public:
-    TFormRek() = default;
+    TFormRek();
+
+    TStringGrid* TabRek;
+    TBitBtn* BitBtn1;
+
+    // Rows 1 up to 10 get the place, name and time of the entries in the order given.
+    void FillRows(const std::vector<ResultEntry>& entries);
+    void BitBtn1Click();
 };
+
+// A new records window owned by the application, shown, with its caption and header row.
+TFormRek* OpenRecordsWindow(int32_t size);

@@ -1,0 +1,35 @@
+// A read-only grid of text cells with fixed rows on top and grid lines chosen by options.
+#pragma once
+
+#include "platform/Color.h"
+
+#include <QString>
+#include <QTableWidget>
+
+enum TGridOption : unsigned {
+    goFixedVertLine = 1u << 0,
+    goFixedHorzLine = 1u << 1,
+    goVertLine = 1u << 2,
+    goHorzLine = 1u << 3,
+    goRangeSelect = 1u << 4,
+};
+
+class TStringGrid : public QTableWidget {
+public:
+    TStringGrid(QWidget* parent, int colCount, int rowCount, int fixedRows);
+
+    QString Cells(int col, int row) const;
+    void SetCells(int col, int row, const QString& text);
+
+    int FixedRows() const { return fixedRows_; }
+    unsigned Options() const { return options_; }
+    void SetOptions(unsigned options);
+    void SetColWidth(int col, int width);
+    void SetDefaultRowHeight(int height);
+    // The colour of the cells below the fixed rows; fixed rows have the button face colour.
+    void SetColor(TColor color);
+
+private:
+    int fixedRows_;
+    unsigned options_ = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
+};

@@ -1,0 +1,86 @@
+// TFormVV: layout, the name field's limits, and OK.
+#include "records/NameEntryWindow.h"
+
+#include "platform/BitBtn.h"
+#include "platform/Cp1251.h"
+#include "records/RecordsFile.h"
+#include "records/RecordsWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QValidator>
+#include <limits>
+
+namespace {
+
+// The file holds names in code page 1251: characters it cannot hold are dropped as they are
+// typed or pasted, so the stored name is exactly the one shown.
+class Cp1251Validator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        for (qsizetype i = input.size() - 1; i >= 0; --i) {
+            if (!FitsCp1251(input[i])) {
+                input.remove(i, 1);
+                if (i < pos)
+                    --pos;
+            }
+        }
+        return Acceptable;
+    }
+};
+
+QSpinBox* HiddenHolder(QWidget* parent, int minimum, int maximum, int value)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setRange(minimum, maximum);
+    spin->setValue(value);
+    spin->hide();
+    return spin;
+}
+
+QLabel* PlainLabel(QWidget* parent, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TFormVV::TFormVV()
+{
+    setWindowTitle(QStringLiteral("Браво !"));
+    RemoveBorderIcons();
+    PlaceOuter(247, 201, 372, 138);
+
+    Label1 = PlainLabel(Client(), QStringLiteral("Label1"), 33, 11);
+    Label2 = PlainLabel(Client(), QStringLiteral("Введите свое имя"), 33, 42);
+    Edit1 = new QLineEdit(Client());
+    Edit1->setGeometry(135, 38, 194, 21);
+    Edit1->setMaxLength(20);
+    Edit1->setValidator(new Cp1251Validator(Edit1));
+    BitBtn1 = new TBitBtn(Client(), TBitBtnKind::Ok);
+    BitBtn1->setGeometry(125, 72, 113, 25);
+    BitBtn1->MakeDefault();
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormVV::BitBtn1Click);
+    setTabOrder(Edit1, BitBtn1);
+
+    Spin1 = HiddenHolder(Client(), 0, std::numeric_limits<int>::max(), 0);
+    Spin2 = HiddenHolder(Client(), 3, 10, 4);
+}
+
+void TFormVV::BitBtn1Click()
+{
+    const int size = Spin2->value();
+    TFormRek* table = OpenRecordsWindow(size);
+    // A failure raises here: the new window keeps its header only and this one stays open.
+    table->FillRows(MergeResult(size, Edit1->text(), Spin1->value()));
+    table->ShowAndFocus();
+    close();
+}

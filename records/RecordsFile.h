@@ -1,0 +1,23 @@
+// The records file of a board size on disk: reading its entries, judging a time, merging a result.
+#pragma once
+
+#include "records/ResultEntry.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// The first maxCount whole entries of an existing file, opened for reading only.
+// Raises EFOpenError when it cannot be opened.
+std::vector<ResultEntry> ReadEntries(const QString& fileName, int maxCount);
+
+// Whether a time enters the records table of a board size. A missing file takes every time;
+// otherwise only the number of whole entries and the last whole one are read.
+// Raises EFOpenError when the file exists but cannot be opened for reading.
+bool ResultQualifies(int32_t size, int32_t seconds);
+
+// Inserts a result into the records file of a board size and returns the entries now stored
+// (1 to 10). An existing file is rewritten in place from offset 0, whatever follows the written
+// entries kept as it was; a missing file is created. Raises EFOpenError, EFCreateError or
+// EWriteError; nothing is reported as stored unless every byte was written.
+std::vector<ResultEntry> MergeResult(int32_t size, const QString& name, int32_t seconds);

@@ -1,0 +1,59 @@
+// TFormRek: the grid of places, names and times, and OK.
+#include "records/RecordsWindow.h"
+
+#include "platform/Application.h"
+#include "platform/BitBtn.h"
+#include "platform/Fonts.h"
+#include "platform/StringGrid.h"
+#include "records/RecordsTable.h"
+#include "records/RecordsTexts.h"
+
+#include <algorithm>
+
+TFormRek::TFormRek()
+{
+    setWindowTitle(QStringLiteral("FormRek"));
+    RemoveBorderIcons();
+    PlaceOuter(237, 156, 395, 260);
+
+    TabRek = new TStringGrid(Client(), 3, MaxEntries + 1, 1);
+    TabRek->setGeometry(9, 9, 368, 180);
+    TabRek->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goRangeSelect);
+    TabRek->setFont(MappedFont(QStringLiteral("MS Sans Serif"), 8, true));
+    TabRek->SetColor(clCaptionText);
+    const int widths[] = {42, 217, 104};
+    for (int col = 0; col < 3; ++col)
+        TabRek->SetColWidth(col, widths[col]);
+    TabRek->SetDefaultRowHeight(15);
+
+    BitBtn1 = new TBitBtn(Client(), TBitBtnKind::Ok);
+    BitBtn1->setGeometry(129, 198, 129, 25);
+    BitBtn1->MakeDefault();
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormRek::BitBtn1Click);
+}
+
+void TFormRek::FillRows(const std::vector<ResultEntry>& entries)
+{
+    const int rows = std::min(static_cast<int>(entries.size()), MaxEntries);
+    for (int place = 1; place <= rows; ++place) {
+        const auto texts = RowTexts(place, entries[place - 1]);
+        for (int col = 0; col < 3; ++col)
+            TabRek->SetCells(col, place, texts[col]);
+    }
+}
+
+void TFormRek::BitBtn1Click()
+{
+    close();
+}
+
+TFormRek* OpenRecordsWindow(int32_t size)
+{
+    auto* window = Application->CreateForm<TFormRek>();
+    window->show();
+    window->setWindowTitle(RecordsCaption(size));
+    const QStringList header = RecordsHeader();
+    for (int col = 0; col < 3; ++col)
+        window->TabRek->SetCells(col, 0, header[col]);
+    return window;
+}

@@ -1,0 +1,159 @@
+// The name entry and the records window: layout, the name field, OK, and failures on OK.
+#include "RecordsFixtures.h"
+#include "RecordsScene.h"
+#include "app/MainWindow.h"
+#include "board/GameState.h"
+#include "platform/BitBtn.h"
+#include "platform/StringGrid.h"
+#include "records/NameEntryWindow.h"
+#include "records/RecordsFile.h"
+#include "records/RecordsTexts.h"
+#include "records/RecordsWindow.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+// The name entry of a solved game of this size and time, as the completion check opens it.
+TFormVV* OpenNameEntry(TForm1* form, int size, int seconds)
+{
+    BoardSize = size;
+    ElapsedSeconds = seconds;
+    form->VvImya();
+    const QList<TFormVV*> entries = VisibleForms<TFormVV>();
+    return entries.size() == 1 ? entries.front() : nullptr;
+}
+
+} // namespace
+
+class NameEntryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowsAreLaidOutAsDesigned()
+    {
+        TFormVV entry;
+        QCOMPARE(entry.windowTitle(), QStringLiteral("Браво !"));
+        QCOMPARE(entry.Label1->pos(), QPoint(33, 11));
+        QCOMPARE(entry.Label2->text(), QStringLiteral("Введите свое имя"));
+        QCOMPARE(entry.Label2->textFormat(), Qt::PlainText);
+        QCOMPARE(entry.Edit1->geometry(), QRect(135, 38, 194, 21));
+        QCOMPARE(entry.Edit1->maxLength(), 20);
+        QCOMPARE(entry.BitBtn1->geometry(), QRect(125, 72, 113, 25));
+        QCOMPARE(entry.BitBtn1->text(), QStringLiteral("OK"));
+        QVERIFY(entry.Spin1->isHidden() && entry.Spin2->isHidden());
+        QCOMPARE(entry.Spin1->maximum(), 2147483647);
+        QCOMPARE(entry.Spin2->minimum(), 3);
+        QCOMPARE(entry.Spin2->maximum(), 10);
+        QCOMPARE(entry.Spin2->value(), 4);
+
+        TFormRek table;
+        QCOMPARE(table.windowTitle(), QStringLiteral("FormRek"));
+        QCOMPARE(table.TabRek->geometry(), QRect(9, 9, 368, 180));
+        QCOMPARE(table.TabRek->columnCount(), 3);
+        QCOMPARE(table.TabRek->rowCount(), 11);
+        QCOMPARE(table.TabRek->columnWidth(0), 42);
+        QCOMPARE(table.TabRek->columnWidth(1), 217);
+        QCOMPARE(table.TabRek->columnWidth(2), 104);
+        QCOMPARE(table.TabRek->rowHeight(10), 15);
+        QCOMPARE(table.TabRek->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(table.BitBtn1->geometry(), QRect(129, 198, 129, 25));
+    }
+
+    // What the field shows is what the file gets: code page 1251 only, 20 characters at most.
+    void nameFieldHoldsWhatTheFileCan_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Cyrillic") << QStringLiteral("Ёжик") << QStringLiteral("Ёжик");
+        QTest::newRow("characters outside the code page are refused") << QStringLiteral("Ёж☺ик中")
+                                                                       << QStringLiteral("Ёжик");
+        QTest::newRow("at most 20 characters") << QString(25, QLatin1Char('x')) << QString(20, QLatin1Char('x'));
+        QTest::newRow("markup stays text") << QStringLiteral("<b>Ё</b>") << QStringLiteral("<b>Ё</b>");
+    }
+
+    void nameFieldHoldsWhatTheFileCan()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        RecordsScene scene;
+        TFormVV* entry = OpenNameEntry(scene.Form(), 4, 30);
+        QVERIFY(entry);
+        QVERIFY(entry->Edit1->text().isEmpty());
+        TypeText(entry->Edit1, typed);
+        QCOMPARE(entry->Edit1->text(), shown);
+
+        QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);
+        const std::vector<ResultEntry> stored = ReadEntries(RecordsFileName(4), 10);
+        QCOMPARE(int(stored.size()), 1);
+        QCOMPARE(ResultNameText(stored.front().Name), shown);
+        QCOMPARE(VisibleForms<TFormRek>().front()->TabRek->Cells(1, 1), shown);
+    }
+
+    // The game may move on while the name entry is open; OK stores the game it was opened for.
+    void enterStoresTheGameTheWindowOpenedFor()
+    {
+        RecordsScene scene;
+        TFormVV* entry = OpenNameEntry(scene.Form(), 5, 3725);
+        QVERIFY(entry);
+        QVERIFY(QTest::qWaitForWindowActive(entry));
+        BoardSize = 7;
+        ElapsedSeconds = 1;
+        TypeText(entry->Edit1, QStringLiteral("Аня"));
+
+        QTest::keyClick(entry->Edit1, Qt::Key_Return);
+
+        QVERIFY(!entry->isVisible());
+        QCOMPARE(ReadFile(QStringLiteral("rekord5.res")), EntryBytes({{QStringLiteral("Аня"), 3725}}));
+        QVERIFY(!QFile::exists(QStringLiteral("rekord7.res")));
+        const QList<TFormRek*> tables = VisibleForms<TFormRek>();
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(tables.front()->windowTitle(), QStringLiteral("Таблица рекордов в режиме  5 x 5"));
+        QCOMPARE(tables.front()->TabRek->Cells(2, 1), QStringLiteral("1 ч. 2 мин. 5 с."));
+        QTest::mouseClick(tables.front()->BitBtn1, Qt::LeftButton);
+        QVERIFY(!tables.front()->isVisible());
+    }
+
+    // A file that cannot take the result: the error reaches the player, nothing looks stored, and
+    // the name entry stays for another try.
+    void failedStoreKeepsTheNameEntry_data()
+    {
+        QTest::addColumn<bool>("devFull");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("directory in the file's place") << false << QStringLiteral("Cannot create file rekord4.res");
+        QTest::newRow("link to a full disk") << true << QStringLiteral("Stream write error: rekord4.res");
+    }
+
+    void failedStoreKeepsTheNameEntry()
+    {
+        QFETCH(bool, devFull);
+        QFETCH(QString, error);
+        if (devFull && !QFileInfo(QStringLiteral("/dev/full")).isWritable())
+            QSKIP("no writable /dev/full here");
+        RecordsScene scene;
+        QVERIFY(devFull ? QFile::link(QStringLiteral("/dev/full"), QStringLiteral("rekord4.res"))
+                        : QDir().mkdir(QStringLiteral("rekord4.res")));
+        TFormVV* entry = OpenNameEntry(scene.Form(), 4, 30);
+        QVERIFY(entry);
+
+        QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);
+
+        QCOMPARE(scene.Errors(), QStringList{error});
+        QVERIFY(entry->isVisible());
+        const QList<TFormRek*> tables = VisibleForms<TFormRek>();
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(tables.front()->TabRek->Cells(2, 0), QStringLiteral("Результат"));
+        QVERIFY(tables.front()->TabRek->Cells(0, 1).isEmpty());
+    }
+};
+
+VEKSO_TEST_MAIN(NameEntryTest)
+#include "NameEntryTest.moc"

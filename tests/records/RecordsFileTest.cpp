@@ -1,0 +1,194 @@
+// Records files on disk: which time qualifies, how a result is merged, and failures reported.
+#include "RecordsFixtures.h"
+#include "platform/Exception.h"
+#include "records/RecordsFile.h"
+#include "support/TempDirectory.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QString File4 = QStringLiteral("rekord4.res");
+
+enum class Setup { Unreadable, Directory, DevFull };
+
+// Puts something unusable where the records file of size 4 belongs; false when it cannot here.
+bool Spoil(Setup setup, QByteArray* contentKept)
+{
+    switch (setup) {
+    case Setup::Unreadable:
+        *contentKept = EntryBytes(Numbered({10, 20}));
+        WriteFile(File4, *contentKept);
+        QFile::setPermissions(File4, QFileDevice::Permissions());
+        return !PermissionsIgnored();
+    case Setup::Directory:
+        return QDir().mkdir(File4);
+    case Setup::DevFull:
+        return QFileInfo(QStringLiteral("/dev/full")).isWritable() && QFile::link(QStringLiteral("/dev/full"), File4);
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class RecordsFileTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempDirectory> dir_;
+
+private slots:
+    void init() { dir_ = std::make_unique<TempDirectory>(); }
+    void cleanup()
+    {
+        QFile::setPermissions(File4, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        dir_.reset();
+    }
+
+    void qualification_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<bool>("qualifies");
+        const QList<int> ten{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+        QTest::newRow("no file, 0 seconds") << false << QByteArray() << 0 << true;
+        QTest::newRow("empty file") << true << QByteArray() << 5000 << true;
+        QTest::newRow("30 bytes: one whole entry") << true << EntryBytes(Numbered({1})) + "xy" << 5000 << true;
+        QTest::newRow("nine entries") << true << EntryBytes(Numbered(ten.mid(0, 9))) << 5000 << true;
+        QTest::newRow("ten, equal to the last") << true << EntryBytes(Numbered(ten)) << 100 << false;
+        QTest::newRow("ten, one below the last") << true << EntryBytes(Numbered(ten)) << 99 << true;
+        QTest::newRow("ten and a partial entry") << true << EntryBytes(Numbered(ten)) + "partial" << 100 << false;
+        // A foreign file: the last whole entry is the one to beat, not the tenth.
+        QTest::newRow("twelve, judged by the 12th")
+            << true << EntryBytes(Numbered(ten + QList<int>{5, 500})) + "xy" << 200 << true;
+        QTest::newRow("twelve, not below the 12th")
+            << true << EntryBytes(Numbered(ten + QList<int>{500, 5})) << 5 << false;
+    }
+
+    void qualification()
+    {
+        QFETCH(bool, exists);
+        QFETCH(QByteArray, content);
+        QFETCH(int, seconds);
+        QFETCH(bool, qualifies);
+        if (exists)
+            WriteFile(File4, content);
+        QCOMPARE(ResultQualifies(4, seconds), qualifies);
+        QCOMPARE(ReadFile(File4), content);
+    }
+
+    void tenByTenUsesRekord0()
+    {
+        WriteFile(QStringLiteral("rekord0.res"), EntryBytes(Numbered({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})));
+        QVERIFY(!ResultQualifies(10, 10));
+        QVERIFY(ResultQualifies(3, 10));
+        MergeResult(10, QStringLiteral("x"), 0);
+        QCOMPARE(ReadFile(QStringLiteral("rekord0.res")).left(EntrySize), EntryBytes({{QStringLiteral("x"), 0}}));
+    }
+
+    // The file after a merge: the entries written over its start, whatever followed them kept.
+    void merge_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<Rows>("table");
+        const Rows ten = Numbered({10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+        const QString who = QStringLiteral("new");
+        const auto with = [](Rows rows, int at, const QString& name, int seconds) {
+            rows.insert(at, {name, seconds});
+            return rows.mid(0, 10);
+        };
+        QTest::newRow("first result creates the file") << false << QByteArray() << who << 42 << Rows{{who, 42}};
+        QTest::newRow("0-byte file is used as it is") << true << QByteArray() << who << 42 << Rows{{who, 42}};
+        QTest::newRow("30-byte file: partial entry overwritten")
+            << true << EntryBytes(Numbered({50})) + "xy" << who << 42 << with(Numbered({50}), 0, who, 42);
+        QTest::newRow("ties go after equal times")
+            << true << EntryBytes(Numbered({10, 20, 30})) << who << 20 << with(Numbered({10, 20, 30}), 2, who, 20);
+        QTest::newRow("worst time goes last") << true << EntryBytes(Numbered({10})) << who << 11
+                                              << with(Numbered({10}), 1, who, 11);
+        QTest::newRow("full table, better time pushes the 10th out")
+            << true << EntryBytes(ten) << who << 55 << with(ten, 5, who, 55);
+        QTest::newRow("full table, equal to the 10th: unchanged") << true << EntryBytes(ten) << who << 100 << ten;
+        const Rows twelve = ten + Numbered({5, 1});
+        QTest::newRow("more than ten: first ten merged, the rest kept")
+            << true << EntryBytes(twelve) + "tail" << who << 15 << with(ten, 1, who, 15);
+        QTest::newRow("name of 20 characters") << false << QByteArray() << QString(20, QChar(0x0416)) << 9
+                                               << Rows{{QString(20, QChar(0x0416)), 9}};
+        QTest::newRow("empty name") << false << QByteArray() << QString() << 9 << Rows{{QString(), 9}};
+        QTest::newRow("Ёжик") << true << EntryBytes(Numbered({3})) << QStringLiteral("Ёжик") << 3
+                              << with(Numbered({3}), 1, QStringLiteral("Ёжик"), 3);
+    }
+
+    void merge()
+    {
+        QFETCH(bool, exists);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, name);
+        QFETCH(int, seconds);
+        QFETCH(Rows, table);
+        if (exists)
+            WriteFile(File4, content);
+
+        const std::vector<ResultEntry> returned = MergeResult(4, name, seconds);
+
+        QVERIFY(returned == ToEntries(table));
+        const QByteArray written = EntryBytes(table);
+        QCOMPARE(ReadFile(File4), written + content.mid(written.size()));
+        Rows shown;
+        for (const ResultEntry& entry : ReadEntries(File4, 10))
+            shown.append({ResultNameText(entry.Name), entry.Seconds});
+        QCOMPARE(shown, table);
+    }
+
+    void failuresAreRaised_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QString>("mergeError");
+        QTest::addColumn<QString>("qualifyError");
+        QTest::newRow("unreadable file") << Setup::Unreadable << QStringLiteral("Cannot open file rekord4.res")
+                                         << QStringLiteral("Cannot open file rekord4.res");
+        // A directory is no records file: any time qualifies, and storing it cannot create the file.
+        QTest::newRow("directory in its place") << Setup::Directory << QStringLiteral("Cannot create file rekord4.res")
+                                                << QString();
+        QTest::newRow("link to a full disk") << Setup::DevFull << QStringLiteral("Stream write error: rekord4.res")
+                                             << QString();
+    }
+
+    void failuresAreRaised()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QString, mergeError);
+        QFETCH(QString, qualifyError);
+        QByteArray kept;
+        if (!Spoil(setup, &kept))
+            QSKIP(PermissionsIgnored() ? "running as root: permissions do not stop reading"
+                                       : "cannot set this case up here");
+
+        const auto errorOf = [](const auto& action) {
+            try {
+                action();
+            } catch (const Exception& error) {
+                return error.Message();
+            }
+            return QString();
+        };
+        QCOMPARE(errorOf([] { MergeResult(4, QStringLiteral("x"), 1); }), mergeError);
+        QCOMPARE(errorOf([] { ResultQualifies(4, 1); }), qualifyError);
+        if (setup == Setup::Unreadable) {
+            QFile::setPermissions(File4, QFileDevice::ReadOwner);
+            QCOMPARE(ReadFile(File4), kept);
+        }
+    }
+};
+
+VEKSO_TEST_MAIN(RecordsFileTest)
+#include "RecordsFileTest.moc"
