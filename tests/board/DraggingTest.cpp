@@ -89,9 +89,7 @@ private slots:
         const int d = TileCount - 1;
         TPanel* tile = Board[d];
         const int startLeft = tile->Left();
-        const QPoint grab = CellCenter(game.Form(), d) + QPoint(1, 0);
-        game.Press(grab - QPoint(1, 0));
-        game.Move(grab);
+        const QPoint grab = game.Grab(d);
         game.Move(grab + QPoint(pointerOffset, 0));
         QCOMPARE(tile->Left(), startLeft + tileOffset);
         game.Release(grab + QPoint(pointerOffset, 0));
@@ -117,9 +115,7 @@ private slots:
         const int d = TileCount - 1;
         TPanel* tile = Board[d];
         const int startLeft = tile->Left();
-        const QPoint grab = CellCenter(game.Form(), d) + QPoint(1, 0);
-        game.Press(grab - QPoint(1, 0));
-        game.Move(grab);
+        const QPoint grab = game.Grab(d);
         game.Move(grab + QPoint(inBand, 0));
         // Straight up into the row above: outside the band of the tile's own row.
         game.Move(grab + QPoint(outOfBand, -CellSizes[BoardSize]));
@@ -184,9 +180,7 @@ private slots:
         ArrangeUnsolved();
         const int d = TileCount - 1;
         TPanel* tile = Board[d];
-        const QPoint grab = CellCenter(game.Form(), d) + QPoint(1, 0);
-        game.Press(grab - QPoint(1, 0));
-        game.Move(grab);
+        const QPoint grab = game.Grab(d);
         game.Move(grab + QPoint(70, 0));
         game.Press(grab + QPoint(70, 0), Qt::RightButton);
         game.Release(grab + QPoint(70, 0), Qt::RightButton);
@@ -204,9 +198,7 @@ private slots:
         GameWindow game;
         ArrangeUnsolved();
         const int d = TileCount - 1;
-        const QPoint grab = CellCenter(game.Form(), d) + QPoint(1, 0);
-        game.Press(grab - QPoint(1, 0));
-        game.Move(grab);
+        const QPoint grab = game.Grab(d);
         game.Move(grab + QPoint(70, 0));
         QTest::keyClick(game.Form(), Qt::Key_F2);
         QCOMPARE(DragCell, -1);

@@ -32,12 +32,18 @@ void GameWindow::Release(QPoint client, Qt::MouseButton button)
     QTest::mouseRelease(form_->windowHandle(), button, {}, ToWindow(form_, client));
 }
 
-void GameWindow::Drag(int cell, int dx, int dy)
+QPoint GameWindow::Grab(int cell)
 {
     const QPoint start = CellCenter(form_, cell);
     Press(start);
     const QPoint grab = start + QPoint(1, 0);
     Move(grab);
+    return grab;
+}
+
+void GameWindow::Drag(int cell, int dx, int dy)
+{
+    const QPoint grab = Grab(cell);
     Move(grab + QPoint(dx, dy));
     Release(grab + QPoint(dx, dy));
 }

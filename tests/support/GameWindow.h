@@ -19,7 +19,9 @@ public:
     void Press(QPoint client, Qt::MouseButton button = Qt::LeftButton);
     void Move(QPoint client);
     void Release(QPoint client, Qt::MouseButton button = Qt::LeftButton);
-    // Press on a cell's centre, move one pixel to grab it, slide by (dx, dy) and release there.
+    // Press on a cell's centre and move one pixel, which grabs it; returns the grab point.
+    QPoint Grab(int cell);
+    // Grab a cell, slide by (dx, dy) and release there.
     void Drag(int cell, int dx, int dy);
 
 private:
