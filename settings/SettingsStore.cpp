@@ -1,23 +1,13 @@
-// The settings file on disk, through standard streams whose failures raise nothing.
+// Start-up and close: the settings file's values go to and come from the game and its window.
 #include "settings/SettingsStore.h"
 
 #include "board/GameState.h"
-#include "platform/FileStream.h"
 #include "settings/Appearance.h"
-#include "settings/SettingsRecord.h"
-
-#include <fstream>
+#include "settings/SettingsFile.h"
 
 void LoadSettings(TForm1& form)
 {
-    std::optional<SettingsRecord> record;
-    // A directory of that name counts as no file.
-    if (FileExists(QString::fromLatin1(SettingsFileName))) {
-        std::ifstream in(SettingsFileName, std::ios::binary);
-        char bytes[SettingsRecordSize];
-        in.read(bytes, SettingsRecordSize);
-        record = DecodeSettings(QByteArrayView(bytes, in.gcount()));
-    }
+    const std::optional<SettingsRecord> record = ReadSettingsFile();
     if (!record) {
         BoardSize = DefaultBoardSize;
         return;
@@ -29,7 +19,5 @@ void LoadSettings(TForm1& form)
 void SaveSettings(const TForm1& form)
 {
     const Appearance colors = CurrentAppearance(form);
-    const QByteArray bytes = EncodeSettings({BoardSize, colors.Background, colors.Box, colors.Tile, colors.Number});
-    std::ofstream out(SettingsFileName, std::ios::binary | std::ios::trunc);
-    out.write(bytes.constData(), bytes.size());
+    WriteSettingsFile({BoardSize, colors.Background, colors.Box, colors.Tile, colors.Number});
 }

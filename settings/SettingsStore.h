@@ -3,9 +3,6 @@
 
 class TForm1;
 
-// Opened by bare name, so it lies in the current directory at the moment of each access.
-inline constexpr char SettingsFileName[] = "vekso15.cfg";
-
 // Sets BoardSize and the colours of the window, the box and all tiles from the file; without a
 // usable file BoardSize is 4 and the colours stay as they are. Never reports anything.
 void LoadSettings(TForm1& form);

@@ -96,7 +96,7 @@ private slots:
     void defaultColoursRestoreAllFourWithoutTheDialog()
     {
         TempDirectory scratch;
-        WriteSettingsFile(OwnColorsFile);
+        WriteSettingsBytes(OwnColorsFile);
         TForm1 form;
         ElapsedSeconds = 17;
         const std::vector<int> board = NumbersOnBoard();
@@ -119,7 +119,7 @@ private slots:
     void dialogOpensOnTheLastAcceptedColourOnly()
     {
         TempDirectory scratch;
-        WriteSettingsFile(OwnColorsFile);
+        WriteSettingsBytes(OwnColorsFile);
         TForm1 form;
         const QColor first(0x9A, 0x30, 0x10), second(0x20, 0x60, 0xC0);
 

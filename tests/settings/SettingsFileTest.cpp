@@ -67,7 +67,7 @@ private slots:
         if (directory)
             QVERIFY(QDir().mkdir(SettingsFile));
         else if (!stored.isNull())
-            WriteSettingsFile(stored);
+            WriteSettingsBytes(stored);
 
         TForm1 form;
         VerifyBoardOfSize(form, boardSize);
@@ -81,7 +81,7 @@ private slots:
         if (directory)
             QVERIFY(QFileInfo(SettingsFile).isDir());
         else
-            QCOMPARE(ReadSettingsFile(), saved);
+            QCOMPARE(ReadSettingsBytes(), saved);
     }
 
     void exitCommandSavesTenByTenWithPureBlueTiles()
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(dialog->opened);
 
         form.N4->trigger();
-        const QByteArray bytes = ReadSettingsFile();
+        const QByteArray bytes = ReadSettingsBytes();
         QCOMPARE(bytes.size(), 20);
         QCOMPARE(bytes.mid(0, 4), QByteArray::fromHex("0A000000"));
         QCOMPARE(bytes.mid(12, 4), QByteArray::fromHex("0000FF00"));
@@ -110,23 +110,23 @@ private slots:
         form.N15->trigger();
 
         form.close();
-        QCOMPARE(ReadSettingsFile(), DefaultBytes);
+        QCOMPARE(ReadSettingsBytes(), DefaultBytes);
     }
 
     void commandsReachTheFileOnlyAtEveryClose()
     {
         TempDirectory scratch;
-        WriteSettingsFile(TenByTen);
+        WriteSettingsBytes(TenByTen);
         TForm1 form;
         form.N3x31->trigger();
         form.N15->trigger();
-        QCOMPARE(ReadSettingsFile(), TenByTen);
+        QCOMPARE(ReadSettingsBytes(), TenByTen);
 
         form.close();
-        QCOMPARE(ReadSettingsFile(), QByteArray::fromHex("03000000") + DefaultBytes.mid(4));
+        QCOMPARE(ReadSettingsBytes(), QByteArray::fromHex("03000000") + DefaultBytes.mid(4));
         form.N6x61->trigger();
         form.close();
-        QCOMPARE(ReadSettingsFile().left(4), QByteArray::fromHex("06000000"));
+        QCOMPARE(ReadSettingsBytes().left(4), QByteArray::fromHex("06000000"));
     }
 
 private:

@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QTest>
 
-QByteArray ReadSettingsFile()
+QByteArray ReadSettingsBytes()
 {
     QFile file(SettingsFile);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void WriteSettingsFile(const QByteArray& bytes)
+void WriteSettingsBytes(const QByteArray& bytes)
 {
     QFile file(SettingsFile);
     QVERIFY(file.open(QIODevice::WriteOnly));

@@ -7,6 +7,6 @@
 inline const QString SettingsFile = QStringLiteral("vekso15.cfg");
 
 // The whole content, or an empty array when there is no readable file.
-QByteArray ReadSettingsFile();
+QByteArray ReadSettingsBytes();
 // Records a test failure when the file cannot be written.
-void WriteSettingsFile(const QByteArray& bytes);
+void WriteSettingsBytes(const QByteArray& bytes);

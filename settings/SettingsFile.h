@@ -1,0 +1,16 @@
+// The settings file "vekso15.cfg" in the current directory, read and written as raw bytes.
+#pragma once
+
+#include "settings/SettingsRecord.h"
+
+#include <optional>
+
+// Opened by bare name, so it lies in the current directory at the moment of each access.
+inline constexpr char SettingsFileName[] = "vekso15.cfg";
+
+// The record to apply, or nothing when there is no usable file (missing, a directory, unreadable
+// or too short). Reading never raises.
+std::optional<SettingsRecord> ReadSettingsFile();
+
+// Replaces the file with the record's 20 bytes; a failure is silent, as nothing can be done at exit.
+void WriteSettingsFile(const SettingsRecord& record);
