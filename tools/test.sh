@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what the tests need, builds everything and runs every test with ctest; then the same
-# suite built with AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer.
+# suite built with AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer, and a
+# short fuzzing run.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-packages.sh" packages-build.txt packages-test.txt
@@ -16,3 +17,6 @@ sanitized="$root/build-sanitizers"
 cmake -S "$root" -B "$sanitized" -DBUILD_TESTING=ON -DVEKSO_BENCH=OFF -DVEKSO_SANITIZE=address,undefined
 cmake --build "$sanitized" -j "$jobs"
 (cd "$sanitized" && ctest --output-on-failure -j "$jobs" -E 'packag')
+
+# A short fuzzing run of the records reader, the merge and the settings loader.
+"$root/tools/fuzz.sh" 20
