@@ -1,0 +1,140 @@
+// Storing a result when the records file is damaged or cannot take it: nothing stored is lost,
+// and a failure reaches the player as a message.
+#include "app/MainWindow.h"
+#include "board/GameState.h"
+#include "platform/BitBtn.h"
+#include "records/NameEntryWindow.h"
+#include "records/RecordsFile.h"
+#include "records/RecordsTexts.h"
+#include "RecordsFixtures.h"
+#include "RecordsScene.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <optional>
+
+namespace {
+
+const QString File4 = QStringLiteral("rekord4.res");
+
+// A name entry for a game of size 4 solved in the given time, as a completion opens it.
+TFormVV* OpenEntry(TForm1* form, int seconds)
+{
+    const QList<TFormVV*> before = VisibleForms<TFormVV>();
+    BoardSize = 4;
+    ElapsedSeconds = seconds;
+    form->VvImya();
+    for (TFormVV* entry : VisibleForms<TFormVV>())
+        if (!before.contains(entry))
+            return entry;
+    return nullptr;
+}
+
+// Makes a file read-only for this process until destroyed. Root ignores permission bits, so for
+// root the file is made immutable instead, and mutable again at the end so it can be removed.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const QString& name) : name_(name)
+    {
+        QFile::setPermissions(name_, QFileDevice::ReadOwner);
+        immutable_ = PermissionsIgnored() && Chattr("+i");
+    }
+    ~ReadOnlyFile()
+    {
+        if (immutable_)
+            Chattr("-i");
+    }
+    bool Works() const { return immutable_ || !PermissionsIgnored(); }
+
+private:
+    bool Chattr(const char* flag) const { return QProcess::execute("chattr", {flag, name_}) == 0; }
+
+    QString name_;
+    bool immutable_ = false;
+};
+
+} // namespace
+
+class FileFaultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void storingIntoABadFile_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("read-only file") << "read-only" << "Cannot open file rekord4.res";
+        QTest::newRow("directory in its place") << "directory" << "Cannot create file rekord4.res";
+        QTest::newRow("link to a full disk") << "dev-full" << "Stream write error: rekord4.res";
+        QTest::newRow("truncated in the middle of an entry") << "truncated" << "";
+    }
+
+    void storingIntoABadFile()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, error);
+        RecordsScene scene;
+        const QByteArray threeEntries = EntryBytes(Numbered({10, 20, 30}));
+        std::optional<ReadOnlyFile> readOnly;
+        if (setup == "read-only") {
+            WriteFile(File4, threeEntries);
+            readOnly.emplace(File4);
+            if (!readOnly->Works())
+                QSKIP("cannot make a file read-only for this process here");
+        } else if (setup == "directory") {
+            QVERIFY(QDir().mkdir(File4));
+        } else if (setup == "dev-full") {
+            if (!QFileInfo(QStringLiteral("/dev/full")).isWritable())
+                QSKIP("no writable /dev/full here");
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), File4));
+        } else {
+            WriteFile(File4, threeEntries + EntryBytes(Numbered({40})).left(14));
+        }
+
+        TFormVV* entry = OpenEntry(scene.Form(), 25);
+        QVERIFY(entry);
+        QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);
+
+        if (error.isEmpty()) {
+            // The three whole entries stay and the new one joins them; the torn tail was no entry.
+            QVERIFY(scene.Errors().isEmpty());
+            QCOMPARE(ReadFile(File4), EntryBytes({{"p1", 10}, {"p2", 20}, {"", 25}, {"p3", 30}}));
+            QVERIFY(!entry->isVisible());
+            return;
+        }
+        QCOMPARE(scene.Errors(), QStringList{error});
+        // The name entry stays for another try: the result is not lost either.
+        QVERIFY(entry->isVisible());
+        if (setup == "read-only")
+            QCOMPARE(ReadFile(File4), threeEntries);
+        if (setup == "directory")
+            QVERIFY(QFileInfo(File4).isDir());
+    }
+
+    // Two results waiting in two name entries are both stored, each into the file as the other left it.
+    void twoNameEntriesMergeOneAfterTheOther()
+    {
+        RecordsScene scene;
+        const Rows ten = Numbered({10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+        WriteFile(File4, EntryBytes(ten));
+        TFormVV* slower = OpenEntry(scene.Form(), 55);
+        TFormVV* faster = OpenEntry(scene.Form(), 15);
+        QVERIFY(slower && faster && slower != faster);
+
+        QTest::mouseClick(faster->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(slower->BitBtn1, Qt::LeftButton);
+
+        QVERIFY(scene.Errors().isEmpty());
+        const Rows expected = {{"p1", 10}, {"", 15}, {"p2", 20}, {"p3", 30}, {"p4", 40},
+                               {"p5", 50}, {"", 55}, {"p6", 60}, {"p7", 70}, {"p8", 80}};
+        QCOMPARE(ReadFile(File4), EntryBytes(expected));
+        QVERIFY(!slower->isVisible() && !faster->isVisible());
+    }
+};
+
+VEKSO_TEST_MAIN(FileFaultsTest)
+#include "FileFaultsTest.moc"
