@@ -41,8 +41,11 @@ TApplication::~TApplication()
 
 int TApplication::Run()
 {
-    if (MainForm)
+    // Without a window manager a window gets the keyboard only when it asks for it.
+    if (MainForm) {
         MainForm->show();
+        MainForm->activateWindow();
+    }
     exec();
     return 0;
 }

@@ -13,7 +13,8 @@ start_game() {
 
 # Waits for a visible window with exactly this title; prints its id.
 wait_window() {
-    for _ in $(seq 1 100); do
+    # Generous: a loaded machine can take seconds to start a program.
+    for _ in $(seq 1 300); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
