@@ -1,6 +1,5 @@
 // Code page 1251, the names' bytes in the records files: every byte value both ways.
 #include "platform/Cp1251.h"
-#include "support/TestMain.h"
 
 #include <QStringDecoder>
 #include <QTest>
@@ -51,5 +50,5 @@ private slots:
     }
 };
 
-VEKSO_TEST_MAIN(Cp1251Test)
+QTEST_APPLESS_MAIN(Cp1251Test)
 #include "Cp1251Test.moc"

@@ -3,7 +3,6 @@
 #include "platform/Exception.h"
 #include "records/RecordsFile.h"
 #include "support/TempDirectory.h"
-#include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,5 +189,5 @@ private slots:
     }
 };
 
-VEKSO_TEST_MAIN(RecordsFileTest)
+QTEST_APPLESS_MAIN(RecordsFileTest)
 #include "RecordsFileTest.moc"

@@ -3,11 +3,9 @@
 
 #include "records/ResultEntry.h"
 
-#include <QApplication>
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QWidget>
 #include <utility>
 #include <vector>
 
@@ -24,15 +22,3 @@ QByteArray ReadFile(const QString& name);
 
 // True when permissions do not stop this process from reading (it runs as root).
 bool PermissionsIgnored();
-
-// The visible top-level windows of one class.
-template <class Form>
-QList<Form*> VisibleForms()
-{
-    QList<Form*> forms;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* form = dynamic_cast<Form*>(widget); form && form->isVisible())
-            forms.append(form);
-    }
-    return forms;
-}

@@ -4,11 +4,13 @@
 
 #include "support/TempDirectory.h"
 
+#include <QApplication>
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
-class QWidget;
 class TForm1;
 
 class RecordsScene {
@@ -32,3 +34,15 @@ private:
 
 // Types text into a widget key by key, Cyrillic included.
 void TypeText(QWidget* widget, const QString& text);
+
+// The visible top-level windows of one class.
+template <class Form>
+QList<Form*> VisibleForms()
+{
+    QList<Form*> forms;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* form = dynamic_cast<Form*>(widget); form && form->isVisible())
+            forms.append(form);
+    }
+    return forms;
+}

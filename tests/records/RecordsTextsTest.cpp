@@ -2,7 +2,6 @@
 #include "RecordsFixtures.h"
 #include "records/RecordsTexts.h"
 #include "records/TimeTexts.h"
-#include "support/TestMain.h"
 
 #include <QTest>
 
@@ -113,5 +112,5 @@ private slots:
     }
 };
 
-VEKSO_TEST_MAIN(RecordsTextsTest)
+QTEST_APPLESS_MAIN(RecordsTextsTest)
 #include "RecordsTextsTest.moc"

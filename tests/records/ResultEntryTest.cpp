@@ -1,7 +1,6 @@
 // The 28-byte entry: exact bytes, names in code page 1251, and what a reader makes of foreign bytes.
 #include "RecordsFixtures.h"
 #include "records/ResultEntry.h"
-#include "support/TestMain.h"
 
 #include <QTest>
 
@@ -118,5 +117,5 @@ private slots:
     }
 };
 
-VEKSO_TEST_MAIN(ResultEntryTest)
+QTEST_APPLESS_MAIN(ResultEntryTest)
 #include "ResultEntryTest.moc"

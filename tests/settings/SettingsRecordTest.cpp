@@ -1,6 +1,5 @@
 // The settings record's bytes: field order, little-endian integers, and damaged content.
 #include "settings/SettingsRecord.h"
-#include "support/TestMain.h"
 
 Q_DECLARE_METATYPE(SettingsRecord)
 
@@ -90,5 +89,7 @@ private slots:
     }
 };
 
-VEKSO_TEST_MAIN(SettingsRecordTest)
+QTEST_APPLESS_MAIN(SettingsRecordTest)
 #include "SettingsRecordTest.moc"
+
+#include <QTest>
