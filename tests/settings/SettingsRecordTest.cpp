@@ -1,6 +1,8 @@
 // The settings record's bytes: field order, little-endian integers, and damaged content.
 #include "settings/SettingsRecord.h"
 
+#include <QTest>
+
 Q_DECLARE_METATYPE(SettingsRecord)
 
 char* toString(const SettingsRecord& r)
