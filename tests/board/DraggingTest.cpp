@@ -71,44 +71,25 @@ private slots:
         QVERIFY(PickArmed);
     }
 
-    void tileStaysWithinOneCell_data()
+    // The tile follows the pointer along its row, never beyond one cell either way; out of its
+    // row's band it keeps its last place, and the release decides by that place.
+    void tileFollowsThePointerAlongItsRow_data()
     {
-        QTest::addColumn<int>("pointerOffset");
+        QTest::addColumn<QList<QPoint>>("path");
         QTest::addColumn<int>("tileOffset");
-        QTest::newRow("past the blank stops one cell on") << 300 << 90;
-        QTest::newRow("back past the start stops at the start") << -50 << 0;
-        QTest::newRow("inside the cell follows the pointer") << 37 << 37;
-    }
-
-    void tileStaysWithinOneCell()
-    {
-        QFETCH(int, pointerOffset);
-        QFETCH(int, tileOffset);
-        GameWindow game;
-        ArrangeUnsolved();
-        const int d = TileCount - 1;
-        TPanel* tile = Board[d];
-        const int startLeft = tile->Left();
-        const QPoint grab = game.Grab(d);
-        game.Move(grab + QPoint(pointerOffset, 0));
-        QCOMPARE(tile->Left(), startLeft + tileOffset);
-        game.Release(grab + QPoint(pointerOffset, 0));
-    }
-
-    // Out of the tile's row the tile keeps its last place, and the release decides by that place.
-    void leavingTheBandFreezesTheTile_data()
-    {
-        QTest::addColumn<int>("inBand");
-        QTest::addColumn<int>("outOfBand");
         QTest::addColumn<bool>("commits");
-        QTest::newRow("left the band far along") << 70 << 10 << true;
-        QTest::newRow("left the band early") << 20 << 80 << false;
+        const int above = -90;  // the row above: outside the band of the tile's own row
+        QTest::newRow("inside the cell") << QList<QPoint>{{37, 0}} << 37 << false;
+        QTest::newRow("past the blank stops one cell on") << QList<QPoint>{{300, 0}} << 90 << true;
+        QTest::newRow("back past the start stops at the start") << QList<QPoint>{{-50, 0}} << 0 << false;
+        QTest::newRow("left the band far along") << QList<QPoint>{{70, 0}, {10, above}} << 70 << true;
+        QTest::newRow("left the band early") << QList<QPoint>{{20, 0}, {80, above}} << 20 << false;
     }
 
-    void leavingTheBandFreezesTheTile()
+    void tileFollowsThePointerAlongItsRow()
     {
-        QFETCH(int, inBand);
-        QFETCH(int, outOfBand);
+        QFETCH(QList<QPoint>, path);
+        QFETCH(int, tileOffset);
         QFETCH(bool, commits);
         GameWindow game;
         ArrangeUnsolved();
@@ -116,11 +97,10 @@ private slots:
         TPanel* tile = Board[d];
         const int startLeft = tile->Left();
         const QPoint grab = game.Grab(d);
-        game.Move(grab + QPoint(inBand, 0));
-        // Straight up into the row above: outside the band of the tile's own row.
-        game.Move(grab + QPoint(outOfBand, -CellSizes[BoardSize]));
-        QCOMPARE(tile->Left(), startLeft + inBand);
-        game.Release(grab + QPoint(outOfBand, -CellSizes[BoardSize]));
+        for (const QPoint& step : path)
+            game.Move(grab + step);
+        QCOMPARE(tile->Left(), startLeft + tileOffset);
+        game.Release(grab + path.back());
         QCOMPARE(Board[TileCount] == tile, commits);
     }
 
