@@ -58,6 +58,7 @@ void TApplication::ShowException(const std::exception& error)
         return;
     }
     QMessageBox box(QMessageBox::Critical, Title, message, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
