@@ -6,7 +6,6 @@
 #include "platform/Image.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
-#include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QCloseEvent>
