@@ -1,6 +1,7 @@
 // The main window's layout, its new-game and exit commands, and the size check mark.
 #include "app/MainWindow.h"
 
+#include "app/ProgramIcon.h"
 #include "platform/Application.h"
 #include "platform/ColorDialog.h"
 #include "platform/Image.h"
@@ -14,7 +15,7 @@
 TForm1::TForm1() : CvetD(new TColorDialog)
 {
     setWindowTitle(QStringLiteral("Вексо - 15"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    setWindowIcon(ProgramIcon());
     PlaceOuter(235, 41, 395, 495);
     SetColor(clGreen);
 

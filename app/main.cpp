@@ -9,6 +9,8 @@
 #include "windows/HelpWindow.h"
 #include "windows/ProjectWindow.h"
 
+#include <QTimer>
+
 int main(int, char** argv)
 {
     TApplication application(argv[0]);
@@ -16,11 +18,15 @@ int main(int, char** argv)
         Application->Title = QStringLiteral("Вексо-15");
         QGuiApplication::setDesktopFileName(QStringLiteral("vekso15"));
         Form1 = Application->CreateForm<TForm1>();
-        FormVV = Application->CreateForm<TFormVV>();
-        FormRek = Application->CreateForm<TFormRek>();
-        FormHelp = Application->CreateForm<TFormHelp>();
-        AboutBox = Application->CreateForm<TAboutBox>();
-        Form2 = Application->CreateForm<TForm2>();
+        // The start-up instances of the other windows are never shown: they are made as soon as
+        // the loop runs, so the main window does not wait for them to appear.
+        QTimer::singleShot(0, Application, [] {
+            FormVV = Application->CreateForm<TFormVV>();
+            FormRek = Application->CreateForm<TFormRek>();
+            FormHelp = Application->CreateForm<TFormHelp>();
+            AboutBox = Application->CreateForm<TAboutBox>();
+            Form2 = Application->CreateForm<TForm2>();
+        });
         return Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);
