@@ -2,6 +2,7 @@
 #include "records/NameEntryWindow.h"
 
 #include "platform/BitBtn.h"
+#include "platform/Controls.h"
 #include "platform/Cp1251.h"
 #include "records/RecordsFile.h"
 #include "records/RecordsWindow.h"
@@ -42,15 +43,6 @@ QSpinBox* HiddenHolder(QWidget* parent, int minimum, int maximum, int value)
     return spin;
 }
 
-QLabel* PlainLabel(QWidget* parent, const QString& text, int left, int top)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
 } // namespace
 
 TFormVV::TFormVV()
@@ -59,8 +51,8 @@ TFormVV::TFormVV()
     RemoveBorderIcons();
     PlaceOuter(247, 201, 372, 138);
 
-    Label1 = PlainLabel(Client(), QStringLiteral("Label1"), 33, 11);
-    Label2 = PlainLabel(Client(), QStringLiteral("Введите свое имя"), 33, 42);
+    Label1 = AutoSizeLabel(Client(), "Label1", 33, 11, QStringLiteral("Label1"), font());
+    Label2 = AutoSizeLabel(Client(), "Label2", 33, 42, QStringLiteral("Введите свое имя"), font());
     Edit1 = new QLineEdit(Client());
     Edit1->setGeometry(135, 38, 194, 21);
     Edit1->setMaxLength(20);

@@ -18,13 +18,12 @@
 void TForm1::VvImya()
 {
     auto* entry = Application->CreateForm<TFormVV>();
-    entry->show();
     entry->Spin1->setValue(ElapsedSeconds);
     entry->Spin2->setValue(BoardSize);
     entry->Label1->setText(TimeMessage(ElapsedSeconds));
     entry->Label1->adjustSize();
-    entry->Edit1->setFocus();
     entry->ShowAndFocus();
+    entry->Edit1->setFocus();
 }
 
 void TForm1::N3Click()

@@ -4,7 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/Panel.h"
-#include "windows/Controls.h"
+#include "platform/Controls.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "app/ProgramIcon.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
-#include "windows/Controls.h"
+#include "platform/Controls.h"
 
 #include <QIcon>
 #include <QLabel>

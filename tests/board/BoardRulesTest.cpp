@@ -4,6 +4,7 @@
 #include "board/MarkUpdates.h"
 #include "board/MoveMark.h"
 #include "board/Random.h"
+#include "support/MarkPointingAt.h"
 
 #include <QTest>
 #include <random>
@@ -19,16 +20,10 @@ struct PlainBoard {
 
     PlainBoard(int edge, int blank) : n(edge), number(edge * edge), mark(edge * edge, MoveNone)
     {
-        for (int i = 0, k = 1; i < n * n; ++i)
+        for (int i = 0, k = 1; i < n * n; ++i) {
             number[i] = i == blank ? 0 : k++;
-        const auto markIf = [&](bool exists, int cell, int m) {
-            if (exists)
-                mark[cell] = m;
-        };
-        markIf(blank % n != 0, blank - 1, MoveRight);
-        markIf((blank + 1) % n != 0, blank + 1, MoveLeft);
-        markIf(blank >= n, blank - n, MoveDown);
-        markIf(blank + n < n * n, blank + n, MoveUp);
+            mark[i] = MarkPointingAt(i, blank, n);
+        }
     }
 
     int Blank() const { return static_cast<int>(std::find(number.begin(), number.end(), 0) - number.begin()); }
@@ -52,15 +47,7 @@ struct PlainBoard {
     {
         const int b = Blank();
         for (int i = 0; i < n * n; ++i) {
-            int expected = MoveNone;
-            if (i == b - 1 && b % n != 0)
-                expected = MoveRight;
-            else if (i == b + 1 && i % n != 0)
-                expected = MoveLeft;
-            else if (i == b - n)
-                expected = MoveDown;
-            else if (i == b + n)
-                expected = MoveUp;
+            const int expected = MarkPointingAt(i, b, n);
             if (mark[i] != expected)
                 return QStringLiteral("cell %1 has mark %2, expected %3 (blank at %4)").arg(i).arg(mark[i]).arg(expected).arg(b);
         }

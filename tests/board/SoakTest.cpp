@@ -7,6 +7,7 @@
 #include "platform/Timer.h"
 #include "support/BoardSetup.h"
 #include "support/GameWindow.h"
+#include "support/MarkPointingAt.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
@@ -15,19 +16,6 @@
 #include <set>
 
 namespace {
-
-int MarkPointingAt(int cell, int blank, int n)
-{
-    if (cell == blank - 1 && blank % n != 0)
-        return MoveRight;
-    if (cell == blank + 1 && cell % n != 0)
-        return MoveLeft;
-    if (cell == blank - n)
-        return MoveDown;
-    if (cell == blank + n)
-        return MoveUp;
-    return MoveNone;
-}
 
 // Empty when the game state is sound; otherwise what is wrong.
 QString BoardBroken(bool running)

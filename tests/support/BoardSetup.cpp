@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "board/GameState.h"
 #include "board/MoveMark.h"
+#include "support/MarkPointingAt.h"
 #include "platform/Panel.h"
 
 void ArrangeBoard(const std::vector<int>& numbersByCell)
@@ -15,20 +16,13 @@ void ArrangeBoard(const std::vector<int>& numbersByCell)
         const int number = numbersByCell.at(i);
         TPanel* tile = Tiles[number];
         Board[i] = tile;
-        tile->HelpContext = MoveNone;
         if (number == 0)
             blank = i;
         else
             tile->move((i % n) * cell + 4, (i / n) * cell + 4);
     }
-    if (blank % n != 0)
-        Board[blank - 1]->HelpContext = MoveRight;
-    if ((blank + 1) % n != 0)
-        Board[blank + 1]->HelpContext = MoveLeft;
-    if (blank >= n)
-        Board[blank - n]->HelpContext = MoveDown;
-    if (blank + n <= TileCount)
-        Board[blank + n]->HelpContext = MoveUp;
+    for (int i = 0; i <= TileCount; ++i)
+        Board[i]->HelpContext = MarkPointingAt(i, blank, n);
     DragCell = -1;
     PickArmed = true;
 }

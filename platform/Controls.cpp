@@ -1,5 +1,5 @@
 // Plain text only: a caption is shown as written, never read as markup.
-#include "windows/Controls.h"
+#include "platform/Controls.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-// Labels and buttons of the information windows, placed in their parent's coordinates.
+// Labels and buttons placed in their parent's coordinates; labels never read their text as markup.
 #pragma once
 
 #include <QFont>
