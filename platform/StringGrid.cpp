@@ -1,25 +1,51 @@
-// TStringGrid over QTableWidget: headers hidden, fixed rows painted as such, lines by a delegate.
+// TStringGrid over QTableWidget: headers hidden, cells, lines and focus drawn by a delegate.
 #include "platform/StringGrid.h"
 
+#include "platform/GridAccessibility.h"
+
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
 
-// Qt's own grid draws every line; the grid options want some of them only.
-class GridLines : public QStyledItemDelegate {
+// Where the classic grid puts a cell's text: two pixels in from the cell's left and top.
+constexpr int TextInset = 2;
+
+// Draws each cell as the classic grid does: the cell face, the text whole and clipped at the cell's
+// edge, the lines the options ask for, and a dotted frame on the current cell while the grid has
+// the focus. The current cell is not highlighted; other selected cells are.
+class GridCells : public QStyledItemDelegate {
 public:
-    explicit GridLines(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    explicit GridCells(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const bool fixed = index.row() < grid_->FixedRows();
-        if (fixed)
-            painter->fillRect(option.rect, ToQColor(clBtnFace));
-        QStyledItemDelegate::paint(painter, option, index);
-        const unsigned options = grid_->Options();
+        const bool focused = option.state & QStyle::State_HasFocus;
+        const bool highlighted = !fixed && !focused && (option.state & QStyle::State_Selected);
+        const QRect cell = option.rect.adjusted(0, 0, -TStringGrid::GridLineWidth, -TStringGrid::GridLineWidth);
         painter->save();
+        if (fixed)
+            painter->fillRect(cell, ToQColor(clBtnFace));
+        else if (highlighted)
+            painter->fillRect(cell, option.palette.color(QPalette::Highlight));
+
+        painter->setClipRect(cell);
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(cell.adjusted(TextInset, TextInset, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          index.data(Qt::DisplayRole).toString());
+        if (focused) {
+            QPen dots(option.palette.color(QPalette::Text), 0, Qt::CustomDashLine);
+            dots.setDashPattern({1, 1});
+            painter->setPen(dots);
+            painter->drawRect(cell.adjusted(0, 0, -1, -1));
+        }
+        painter->setClipping(false);
+
+        const unsigned options = grid_->Options();
         painter->setPen(option.palette.color(QPalette::Mid));
         if (options & (fixed ? goFixedVertLine : goVertLine))
             painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
@@ -32,6 +58,30 @@ private:
     TStringGrid* grid_;
 };
 
+// Keeps the current cell out of the fixed rows: the keyboard, the pointer and the first focus
+// all move it through here, and a request for a fixed cell leaves it where it is, or puts it on
+// the first cell below the fixed rows when there is no current cell yet.
+class DataCellsCurrent : public QItemSelectionModel {
+public:
+    DataCellsCurrent(QAbstractItemModel* model, int fixedRows, QObject* parent)
+        : QItemSelectionModel(model, parent), fixedRows_(fixedRows)
+    {
+    }
+
+    void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override
+    {
+        if (!index.isValid() || index.row() >= fixedRows_) {
+            QItemSelectionModel::setCurrentIndex(index, command);
+            return;
+        }
+        if (!currentIndex().isValid())
+            QItemSelectionModel::setCurrentIndex(model()->index(fixedRows_, index.column()), QItemSelectionModel::NoUpdate);
+    }
+
+private:
+    int fixedRows_;
+};
+
 } // namespace
 
 TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int fixedRows)
@@ -39,14 +89,21 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int fixedR
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
+    // The classic sunken client edge, two pixels wide.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setShowGrid(false);
     setWordWrap(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setItemDelegate(new GridLines(this));
+    setItemDelegate(new GridCells(this));
+    QItemSelectionModel* initial = selectionModel();
+    setSelectionModel(new DataCellsCurrent(model(), fixedRows_, this));
+    delete initial;
     SetOptions(options_);
+    EnableGridAccessibility(this);
 }
 
 QString TStringGrid::Cells(int col, int row) const
@@ -70,16 +127,26 @@ void TStringGrid::SetOptions(unsigned options)
     viewport()->update();
 }
 
+int TStringGrid::ColWidth(int col) const
+{
+    return columnWidth(col) - GridLineWidth;
+}
+
 void TStringGrid::SetColWidth(int col, int width)
 {
-    setColumnWidth(col, width);
+    setColumnWidth(col, width + GridLineWidth);
+}
+
+int TStringGrid::DefaultRowHeight() const
+{
+    return verticalHeader()->defaultSectionSize() - GridLineWidth;
 }
 
 void TStringGrid::SetDefaultRowHeight(int height)
 {
-    verticalHeader()->setDefaultSectionSize(height);
+    verticalHeader()->setDefaultSectionSize(height + GridLineWidth);
     for (int row = 0; row < rowCount(); ++row)
-        setRowHeight(row, height);
+        setRowHeight(row, height + GridLineWidth);
 }
 
 void TStringGrid::SetColor(TColor color)

@@ -14,8 +14,14 @@ enum TGridOption : unsigned {
     goRangeSelect = 1u << 4,
 };
 
+// Cells are laid out as in the classic grid: a column's width and a row's height are those of its
+// cells, and the one-pixel grid line right of and below each cell comes on top of them. Texts are
+// drawn whole from the cell's top left, clipped at its edge, never shortened with an ellipsis. The
+// current cell never lies in a fixed row, and screen readers read the fixed row as the column header.
 class TStringGrid : public QTableWidget {
 public:
+    static constexpr int GridLineWidth = 1;
+
     TStringGrid(QWidget* parent, int colCount, int rowCount, int fixedRows);
 
     QString Cells(int col, int row) const;
@@ -24,7 +30,9 @@ public:
     int FixedRows() const { return fixedRows_; }
     unsigned Options() const { return options_; }
     void SetOptions(unsigned options);
+    int ColWidth(int col) const;
     void SetColWidth(int col, int width);
+    int DefaultRowHeight() const;
     void SetDefaultRowHeight(int height);
     // The colour of the cells below the fixed rows; fixed rows have the button face colour.
     void SetColor(TColor color);

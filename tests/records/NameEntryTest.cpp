@@ -60,10 +60,10 @@ private slots:
         QCOMPARE(table.TabRek->geometry(), QRect(9, 9, 368, 180));
         QCOMPARE(table.TabRek->columnCount(), 3);
         QCOMPARE(table.TabRek->rowCount(), 11);
-        QCOMPARE(table.TabRek->columnWidth(0), 42);
-        QCOMPARE(table.TabRek->columnWidth(1), 217);
-        QCOMPARE(table.TabRek->columnWidth(2), 104);
-        QCOMPARE(table.TabRek->rowHeight(10), 15);
+        QCOMPARE(table.TabRek->ColWidth(0), 42);
+        QCOMPARE(table.TabRek->ColWidth(1), 217);
+        QCOMPARE(table.TabRek->ColWidth(2), 104);
+        QCOMPARE(table.TabRek->DefaultRowHeight(), 15);
         QCOMPARE(table.TabRek->editTriggers(), QAbstractItemView::NoEditTriggers);
         QCOMPARE(table.BitBtn1->geometry(), QRect(129, 198, 129, 25));
     }

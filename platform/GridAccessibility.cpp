@@ -1,0 +1,245 @@
+// The accessible table of a TStringGrid and its cells.
+#include "platform/GridAccessibility.h"
+
+#include "platform/StringGrid.h"
+
+#include <QAccessibleWidget>
+#include <QItemSelectionModel>
+#include <QPointer>
+#include <vector>
+
+namespace {
+
+QAccessibleInterface* GridCellAt(TStringGrid* grid, int row, int col);
+
+// One cell of the grid, at a row and column of the grid itself (fixed rows counted). A cell of a
+// fixed row is a column header; the others are table cells counted from the first row below them.
+class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    GridCell(TStringGrid* grid, int row, int col) : grid_(grid), row_(row), col_(col) {}
+
+    bool isValid() const override { return !grid_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return grid_ && t == QAccessible::Name ? grid_->Cells(col_, row_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        if (!grid_ || !grid_->isVisible())
+            return {};
+        const QRect cell = grid_->visualRect(Index());
+        return QRect(grid_->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    }
+
+    QAccessible::Role role() const override { return IsHeader() ? QAccessible::ColumnHeader : QAccessible::Cell; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State st;
+        if (!grid_)
+            return st;
+        st.invisible = !grid_->isVisible();
+        if (IsHeader())
+            return st;
+        st.selectable = true;
+        st.selected = isSelected();
+        st.focusable = true;
+        st.focused = grid_->hasFocus() && grid_->currentIndex() == Index();
+        return st;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface && !IsHeader())
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override { return grid_ && grid_->selectionModel()->isSelected(Index()); }
+    QList<QAccessibleInterface*> columnHeaderCells() const override
+    {
+        QList<QAccessibleInterface*> headers;
+        for (int row = 0; grid_ && row < grid_->FixedRows(); ++row)
+            headers.append(GridCellAt(grid_, row, col_));
+        return headers;
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return col_; }
+    int rowIndex() const override { return grid_ ? row_ - grid_->FixedRows() : -1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    bool IsHeader() const { return grid_ && row_ < grid_->FixedRows(); }
+    QModelIndex Index() const { return grid_->model()->index(row_, col_); }
+
+    QPointer<TStringGrid> grid_;
+    int row_;
+    int col_;
+};
+
+// The grid as a table. Its children are all cells row by row, the fixed row first, so that a
+// child's number is the one Qt's item view gives a cell when it reports focus and changes.
+class GridTable : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit GridTable(TStringGrid* grid)
+        : QAccessibleWidget(grid, QAccessible::Table), ids_(grid->rowCount() * grid->columnCount(), 0)
+    {
+    }
+
+    ~GridTable() override
+    {
+        for (const QAccessible::Id id : ids_) {
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    TStringGrid* Grid() const { return static_cast<TStringGrid*>(widget()); }
+
+    QAccessibleInterface* Cell(int row, int col) const
+    {
+        TStringGrid* grid = Grid();
+        if (row < 0 || col < 0 || row >= grid->rowCount() || col >= grid->columnCount())
+            return nullptr;
+        QAccessible::Id& id = ids_[row * grid->columnCount() + col];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new GridCell(grid, row, col));
+        return QAccessible::accessibleInterface(id);
+    }
+
+    int childCount() const override { return Grid()->rowCount() * Grid()->columnCount(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int cols = Grid()->columnCount();
+        return index < 0 || cols == 0 ? nullptr : Cell(index / cols, index % cols);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int index = 0; index < int(ids_.size()); ++index) {
+            if (ids_[index] && QAccessible::accessibleInterface(ids_[index]) == child)
+                return index;
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QModelIndex index = Grid()->indexAt(Grid()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return index.isValid() ? Cell(index.row(), index.column()) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const QModelIndex current = Grid()->currentIndex();
+        return Grid()->hasFocus() && current.isValid() ? Cell(current.row(), current.column()) : nullptr;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override { return Cell(row + Fixed(), column); }
+    QString columnDescription(int column) const override
+    {
+        return Fixed() > 0 ? Grid()->Cells(column, Fixed() - 1) : QString();
+    }
+    QString rowDescription(int) const override { return {}; }
+    int columnCount() const override { return Grid()->columnCount(); }
+    int rowCount() const override { return Grid()->rowCount() - Fixed(); }
+
+    int selectedCellCount() const override { return int(selectedCells().size()); }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        QList<QAccessibleInterface*> cells;
+        for (const QModelIndex& index : Grid()->selectionModel()->selectedIndexes()) {
+            if (index.row() >= Fixed())
+                cells.append(Cell(index.row(), index.column()));
+        }
+        return cells;
+    }
+    int selectedColumnCount() const override { return int(selectedColumns().size()); }
+    int selectedRowCount() const override { return int(selectedRows().size()); }
+    QList<int> selectedColumns() const override
+    {
+        QList<int> columns;
+        for (int col = 0; col < columnCount(); ++col) {
+            if (isColumnSelected(col))
+                columns.append(col);
+        }
+        return columns;
+    }
+    QList<int> selectedRows() const override
+    {
+        QList<int> rows;
+        for (int row = 0; row < rowCount(); ++row) {
+            if (isRowSelected(row))
+                rows.append(row);
+        }
+        return rows;
+    }
+    bool isColumnSelected(int column) const override
+    {
+        for (int row = Fixed(); row < Grid()->rowCount(); ++row) {
+            if (!Grid()->selectionModel()->isSelected(Grid()->model()->index(row, column)))
+                return false;
+        }
+        return rowCount() > 0;
+    }
+    bool isRowSelected(int row) const override
+    {
+        return Grid()->selectionModel()->isRowSelected(row + Fixed(), QModelIndex());
+    }
+    // The player selects with the pointer and the keyboard; a screen reader only reads.
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    // Rows and columns are fixed when the grid is made; cells read their texts when asked.
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    int Fixed() const { return Grid()->FixedRows(); }
+
+    mutable std::vector<QAccessible::Id> ids_;
+};
+
+QAccessibleInterface* GridCellAt(TStringGrid* grid, int row, int col)
+{
+    auto* table = static_cast<GridTable*>(QAccessible::queryAccessibleInterface(grid));
+    return table ? table->Cell(row, col) : nullptr;
+}
+
+QAccessibleInterface* GridFactory(const QString&, QObject* object)
+{
+    if (auto* grid = dynamic_cast<TStringGrid*>(object))
+        return new GridTable(grid);
+    return nullptr;
+}
+
+} // namespace
+
+void EnableGridAccessibility(TStringGrid* grid)
+{
+    static const bool installed = (QAccessible::installFactory(GridFactory), true);
+    (void)installed;
+    // With a screen reader running, Qt's item view may have made its own table for the grid while
+    // the grid was being built, before the grid's own class existed.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(grid);
+    if (made && !dynamic_cast<GridTable*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
