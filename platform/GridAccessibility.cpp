@@ -12,6 +12,18 @@ namespace {
 
 QAccessibleInterface* GridCellAt(TStringGrid* grid, int row, int col);
 
+// The numbers from 0 below count that pass the test.
+template <class Test>
+QList<int> Matching(int count, Test test)
+{
+    QList<int> found;
+    for (int i = 0; i < count; ++i) {
+        if (test(i))
+            found.append(i);
+    }
+    return found;
+}
+
 // One cell of the grid, at a row and column of the grid itself (fixed rows counted). A cell of a
 // fixed row is a column header; the others are table cells counted from the first row below them.
 class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -176,21 +188,11 @@ public:
     int selectedRowCount() const override { return int(selectedRows().size()); }
     QList<int> selectedColumns() const override
     {
-        QList<int> columns;
-        for (int col = 0; col < columnCount(); ++col) {
-            if (isColumnSelected(col))
-                columns.append(col);
-        }
-        return columns;
+        return Matching(columnCount(), [this](int col) { return isColumnSelected(col); });
     }
     QList<int> selectedRows() const override
     {
-        QList<int> rows;
-        for (int row = 0; row < rowCount(); ++row) {
-            if (isRowSelected(row))
-                rows.append(row);
-        }
-        return rows;
+        return Matching(rowCount(), [this](int row) { return isRowSelected(row); });
     }
     bool isColumnSelected(int column) const override
     {
