@@ -14,6 +14,7 @@
 #include "windows/HelpWindow.h"
 
 #include <QAccessible>
+#include <climits>
 #include <QDir>
 #include <QIcon>
 #include <QLineEdit>
@@ -269,7 +270,6 @@ private slots:
             QVERIFY2(solidShare > lastSolidShare, qPrintable(QString::number(scale)));
             lastSolidShare = solidShare;
         }
-        QDir().mkpath(QStringLiteral(VEKSO_ARTEFACTS));
         entry.show();
         SaveArtefact(&entry, QStringLiteral("name-entry"));
     }
