@@ -3,7 +3,16 @@
 
 #include "platform/Exception.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QThread>
+
+namespace {
+
+// How long a lock is waited for before the file counts as one that cannot be opened.
+constexpr int LockPatienceMs = 5000;
+
+} // namespace
 
 TFileStream::TFileStream(const QString& fileName, Mode mode) : file_(fileName)
 {
@@ -11,7 +20,9 @@ TFileStream::TFileStream(const QString& fileName, Mode mode) : file_(fileName)
     const bool isDirectory = QFileInfo(fileName).isDir();
     switch (mode) {
     case Mode::Create:
-        if (isDirectory || !file_.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
+        // Never truncated: another copy of the game may have created it a moment ago and stored
+        // its result there.
+        if (isDirectory || !file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
             throw EFCreateError(QStringLiteral("Cannot create file %1").arg(fileName));
         break;
     case Mode::OpenRead:
@@ -24,6 +35,23 @@ TFileStream::TFileStream(const QString& fileName, Mode mode) : file_(fileName)
             throw EFOpenError(QStringLiteral("Cannot open file %1").arg(fileName));
         break;
     }
+}
+
+TFileStream::~TFileStream()
+{
+    if (locked_)
+        UnlockFile(file_);
+}
+
+void TFileStream::Lock(LockKind kind)
+{
+    const QDeadlineTimer deadline(LockPatienceMs);
+    while (!TryLockFile(file_, kind)) {
+        if (deadline.hasExpired())
+            throw EFOpenError(QStringLiteral("Cannot open file %1").arg(file_.fileName()));
+        QThread::msleep(1);
+    }
+    locked_ = true;
 }
 
 int64_t TFileStream::Size() const

@@ -1,6 +1,8 @@
 // A byte stream over one file, opened by name, that raises instead of returning error codes.
 #pragma once
 
+#include "platform/FileLock.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -9,13 +11,21 @@
 class TFileStream {
 public:
     enum class Mode {
-        Create,     // create or empty the file, read and write
+        Create,     // read and write; a missing file is created, an existing one kept as it is
         OpenRead,   // existing file, read only
         OpenReadWrite  // existing file, read and write, neither created nor truncated
     };
 
     // Raises EFCreateError or EFOpenError when the file cannot be opened in that mode.
     TFileStream(const QString& fileName, Mode mode);
+    ~TFileStream();
+    TFileStream(const TFileStream&) = delete;
+    TFileStream& operator=(const TFileStream&) = delete;
+
+    // Waits for a lock on the whole file, held until the stream closes: shared to read, exclusive
+    // to rewrite. Another game's merge holds it for a moment only; one not given within seconds
+    // (another program keeps the file locked) raises EFOpenError, as a file that cannot be opened.
+    void Lock(LockKind kind);
 
     int64_t Size() const;
     void Seek(int64_t position);
@@ -26,6 +36,7 @@ public:
 
 private:
     QFile file_;
+    bool locked_ = false;
 };
 
 // True for an existing file; false for a missing name or a directory.

@@ -27,6 +27,7 @@ std::vector<ResultEntry> ReadFirst(TFileStream& file, int maxCount)
 std::vector<ResultEntry> ReadEntries(const QString& fileName, int maxCount)
 {
     TFileStream file(fileName, TFileStream::Mode::OpenRead);
+    file.Lock(LockKind::Shared);
     return ReadFirst(file, maxCount);
 }
 
@@ -36,6 +37,9 @@ bool ResultQualifies(int32_t size, int32_t seconds)
     if (!FileExists(fileName))
         return true;
     TFileStream file(fileName, TFileStream::Mode::OpenRead);
+    // Shared with other readers; a merge in another copy of the game is waited out, so the size
+    // and the last entry belong to one whole table.
+    file.Lock(LockKind::Shared);
     const int64_t count = WholeEntries(file);
     if (count == 0)
         return true;
@@ -49,17 +53,19 @@ std::vector<ResultEntry> MergeResult(int32_t size, const QString& name, int32_t 
 {
     const QString fileName = RecordsFileName(size);
     const ResultEntry added{MakeResultName(name), seconds};
-    if (!FileExists(fileName)) {
-        TFileStream file(fileName, TFileStream::Mode::Create);
-        file.Write(EncodeEntry(added));
-        return {added};
-    }
-    TFileStream file(fileName, TFileStream::Mode::OpenReadWrite);
+    // A missing file is created but never emptied: another copy of the game may create it and
+    // store its result in between. An existing one is only opened, so a read-only file is
+    // reported as one that cannot be opened.
+    TFileStream file(fileName, FileExists(fileName) ? TFileStream::Mode::OpenReadWrite : TFileStream::Mode::Create);
+    // Held from the read to the write: two copies of the game finishing at once would otherwise
+    // both merge into the same old table, and the second write would drop the first result.
+    file.Lock(LockKind::Exclusive);
     const std::vector<ResultEntry> stored = ReadFirst(file, MaxEntries);
     const std::vector<ResultEntry> table = MergeEntries(stored, added);
     // Nothing read, nothing to go back over: a device such as /dev/full cannot seek at all.
     if (!stored.empty())
         file.Seek(0);
+    // One write of the whole table.
     file.Write(EncodeEntries(table));
     return table;
 }
