@@ -1,7 +1,8 @@
-// Standard streams in binary mode with exceptions off: the settings file never raises.
+// The settings file never raises: read through a standard stream, replaced whole at once.
 #include "settings/SettingsFile.h"
 
 #include "platform/FileStream.h"
+#include "platform/SaveFile.h"
 
 #include <fstream>
 
@@ -18,7 +19,7 @@ std::optional<SettingsRecord> ReadSettingsFile()
 
 void WriteSettingsFile(const SettingsRecord& record)
 {
-    const QByteArray bytes = EncodeSettings(record);
-    std::ofstream out(SettingsFileName, std::ios::binary | std::ios::trunc);
-    out.write(bytes.constData(), bytes.size());
+    // Emptying the file and then writing it would leave it short if the program were killed or
+    // the disk filled in between, and the next start would lose the player's size and colours.
+    ReplaceFileContent(QString::fromLatin1(SettingsFileName), EncodeSettings(record));
 }

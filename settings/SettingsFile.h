@@ -12,5 +12,6 @@ inline constexpr char SettingsFileName[] = "vekso15.cfg";
 // or too short). Reading never raises.
 std::optional<SettingsRecord> ReadSettingsFile();
 
-// Replaces the file with the record's 20 bytes; a failure is silent, as nothing can be done at exit.
+// Replaces the file with the record's 20 bytes at once: a kill or a full disk leaves either the
+// old file or the new one. A failure is silent, as nothing can be done at exit; the old file stays.
 void WriteSettingsFile(const SettingsRecord& record);
