@@ -83,6 +83,8 @@ bool TForm::event(QEvent* event)
 void TForm::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
+    // The main window's close ends the run at once. quit() would first ask every other window to
+    // close and give up when one refuses, as a name entry waiting for its OK does.
     if (event->isAccepted() && Application && Application->MainForm == this)
-        Application->quit();
+        QCoreApplication::exit(0);
 }

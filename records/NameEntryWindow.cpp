@@ -7,6 +7,7 @@
 #include "records/RecordsFile.h"
 #include "records/RecordsWindow.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -74,5 +75,10 @@ void TFormVV::BitBtn1Click()
     // A failure raises here: the new window keeps its header only and this one stays open.
     table->FillRows(MergeResult(size, Edit1->text(), Spin1->value()));
     table->ShowAndFocus();
-    close();
+    hide();
+}
+
+void TFormVV::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
 }

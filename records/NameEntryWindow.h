@@ -23,4 +23,9 @@ public:
 
     // Merges the result into the records file, shows the new table and hides this window.
     void BitBtn1Click();
+
+protected:
+    // Refuses every close: OK is the only way out, so the result is not lost to the window
+    // manager's close, Alt+F4 or a compositor's title bar.
+    void closeEvent(QCloseEvent* event) override;
 };

@@ -3,6 +3,7 @@
 #include "RecordsScene.h"
 #include "app/MainWindow.h"
 #include "board/GameState.h"
+#include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "platform/StringGrid.h"
 #include "records/NameEntryWindow.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -120,6 +123,62 @@ private slots:
         QCOMPARE(tables.front()->TabRek->Cells(2, 1), QStringLiteral("1 ч. 2 мин. 5 с."));
         QTest::mouseClick(tables.front()->BitBtn1, Qt::LeftButton);
         QVERIFY(!tables.front()->isVisible());
+    }
+
+    // Only OK ends a name entry: a close asked by the window system (the window manager's close,
+    // Alt+F4, a compositor's title bar) would lose the result.
+    void closeRequestsLeaveTheNameEntry_data()
+    {
+        QTest::addColumn<bool>("throughWindowSystem");
+        QTest::newRow("the window's close()") << false;
+        QTest::newRow("a close from the window system") << true;
+    }
+
+    void closeRequestsLeaveTheNameEntry()
+    {
+        QFETCH(bool, throughWindowSystem);
+        RecordsScene scene;
+        TFormVV* entry = OpenNameEntry(scene.Form(), 5, 77);
+        QVERIFY(entry);
+        TypeText(entry->Edit1, QStringLiteral("Ёж"));
+
+        if (throughWindowSystem)
+            QVERIFY(!entry->windowHandle()->close());
+        else
+            QVERIFY(!entry->close());
+
+        QVERIFY(entry->isVisible());
+        QCOMPARE(entry->Edit1->text(), QStringLiteral("Ёж"));
+        QCOMPARE(entry->Spin1->value(), 77);
+        QCOMPARE(entry->Spin2->value(), 5);
+        QVERIFY(scene.Form()->isVisible());
+        QVERIFY(VisibleForms<TFormRek>().isEmpty());
+        QVERIFY(!QFile::exists(QStringLiteral("rekord5.res")));
+
+        QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);
+        QVERIFY(!entry->isVisible());
+        QCOMPARE(ReadFile(QStringLiteral("rekord5.res")), EntryBytes({{QStringLiteral("Ёж"), 77}}));
+        QCOMPARE(VisibleForms<TFormRek>().size(), 1);
+    }
+
+    // Closing the main window ends the program even while a name entry waits; its result is not
+    // stored, and the settings are.
+    void programEndsWithANameEntryOpen()
+    {
+        RecordsScene scene;
+        TFormVV* entry = OpenNameEntry(scene.Form(), 4, 30);
+        QVERIFY(entry);
+        Application->MainForm = scene.Form();
+        QTimer::singleShot(0, scene.Form(), [&scene] { scene.Form()->close(); });
+        // Only a program that never ends meets this: the loop is left with status 1.
+        QTimer::singleShot(10000, Application, [] { QCoreApplication::exit(1); });
+
+        const int status = Application->exec();
+
+        Application->MainForm = nullptr;
+        QCOMPARE(status, 0);
+        QVERIFY(!QFile::exists(QStringLiteral("rekord4.res")));
+        QCOMPARE(QFileInfo(QStringLiteral("vekso15.cfg")).size(), 20);
     }
 
     // A file that cannot take the result: the error reaches the player, nothing looks stored, and
