@@ -1,5 +1,6 @@
 // The file stream raises the messages the player sees, and never takes a short write as success.
 #include "platform/Exception.h"
+#include "platform/FileLock.h"
 #include "platform/FileStream.h"
 #include "support/TempDirectory.h"
 
@@ -54,6 +55,15 @@ private slots:
         QCOMPARE(stream.Read(100), QByteArray("XYcdef"));
     }
 
+    // Another copy of the game may have created the file and stored a result a moment ago.
+    void createKeepsAFileThatExists()
+    {
+        TempDirectory dir;
+        TFileStream("data.bin", TFileStream::Mode::Create).Write("abcdef");
+        TFileStream again("data.bin", TFileStream::Mode::Create);
+        QCOMPARE(again.Read(100), QByteArray("abcdef"));
+    }
+
     void aFullDiskIsAWriteError()
     {
         if (!QFile::exists("/dev/full"))
@@ -62,6 +72,40 @@ private slots:
         QVERIFY(QFile::link("/dev/full", "data.bin"));
         TFileStream stream("data.bin", TFileStream::Mode::OpenReadWrite);
         QVERIFY_THROWS_EXCEPTION(EWriteError, stream.Write(QByteArray(28, 'x')));
+    }
+
+    // Locks belong to one open of the file, not to the process: a second open here meets them
+    // as another copy of the game would, and closing the holder frees the file.
+    void locksMeetOtherOpensOfTheFile_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<int>("wanted");
+        QTest::addColumn<bool>("granted");
+        const int shared = int(LockKind::Shared);
+        const int exclusive = int(LockKind::Exclusive);
+        QTest::newRow("readers share") << shared << shared << true;
+        QTest::newRow("a writer waits for a reader") << shared << exclusive << false;
+        QTest::newRow("a reader waits for a writer") << exclusive << shared << false;
+        QTest::newRow("writers exclude each other") << exclusive << exclusive << false;
+    }
+
+    void locksMeetOtherOpensOfTheFile()
+    {
+        QFETCH(int, held);
+        QFETCH(int, wanted);
+        QFETCH(bool, granted);
+        TempDirectory dir;
+        TFileStream("data.bin", TFileStream::Mode::Create);
+        QFile other("data.bin");
+        QVERIFY(other.open(QIODevice::ReadWrite));
+        {
+            TFileStream holder("data.bin", TFileStream::Mode::OpenReadWrite);
+            holder.Lock(LockKind(held));
+            QCOMPARE(TryLockFile(other, LockKind(wanted)), granted);
+            if (granted)
+                UnlockFile(other);
+        }
+        QVERIFY(TryLockFile(other, LockKind(wanted)));
     }
 
     void fileExistsOnlyForFiles()
