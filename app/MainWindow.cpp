@@ -16,7 +16,6 @@ TForm1::TForm1() : CvetD(new TColorDialog)
 {
     setWindowTitle(QStringLiteral("Вексо - 15"));
     setWindowIcon(ProgramIcon());
-    PlaceOuter(235, 41, 395, 495);
     SetColor(clGreen);
 
     // The banner and the box take no pointer input, so every move over the board reaches the
@@ -34,6 +33,7 @@ TForm1::TForm1() : CvetD(new TColorDialog)
     Timer1 = new TTimer(this);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     CreateMainMenu();
+    PlaceDesigned(235, 41, 395, 495);
     connect(Client(), &TClientArea::MouseMove, this, &TForm1::FormMouseMove);
     connect(Client(), &TClientArea::MouseUp, this, &TForm1::FormMouseUp);
 

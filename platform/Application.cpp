@@ -10,22 +10,31 @@ TApplication* Application = nullptr;
 namespace {
 
 // QApplication keeps references to its argument count and vector for its whole life, and they must
-// exist before the base class is built: static storage, holding the program name alone.
+// exist before the base class is built: static storage, holding the program name and the platforms.
 int argumentCount = 1;
 std::string programPath;
-char* argumentVector[2] = {nullptr, nullptr};
+std::string platformOption = "-platform";
+std::string platformList;
+char* argumentVector[4] = {nullptr, nullptr, nullptr, nullptr};
 
-int& Arguments(const char* programName)
+int& Arguments(const char* programName, const char* platforms)
 {
     programPath = programName ? programName : "vekso15";
     argumentVector[0] = programPath.data();
     argumentCount = 1;
+    if (platforms) {
+        platformList = platforms;
+        argumentVector[1] = platformOption.data();
+        argumentVector[2] = platformList.data();
+        argumentCount = 3;
+    }
     return argumentCount;
 }
 
 } // namespace
 
-TApplication::TApplication(const char* programName) : QApplication(Arguments(programName), argumentVector)
+TApplication::TApplication(const char* programName, const char* platforms)
+    : QApplication(Arguments(programName, platforms), argumentVector)
 {
     // Only the main window's close ends the run; hidden or open secondary windows do not hold it.
     setQuitOnLastWindowClosed(false);

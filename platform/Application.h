@@ -12,8 +12,9 @@ class QWidget;
 
 class TApplication : public QApplication {
 public:
-    // The program takes no command line: Qt gets the program name only.
-    explicit TApplication(const char* programName);
+    // The program takes no command line: Qt gets the program name and, when given, the program's
+    // own choice of display platforms, in the order Qt should try them ("xcb;wayland").
+    explicit TApplication(const char* programName, const char* platforms = nullptr);
     ~TApplication() override;
 
     QString Title;

@@ -2,6 +2,7 @@
 #include "platform/Form.h"
 
 #include "platform/Application.h"
+#include "platform/ClassicFrame.h"
 #include "platform/Fonts.h"
 
 #include <QCloseEvent>
@@ -30,13 +31,13 @@ void TForm::ApplyColor()
     client_->setPalette(p);
 }
 
-void TForm::PlaceOuter(int left, int top, int width, int height)
+void TForm::PlaceDesigned(int left, int top, int outerWidth, int outerHeight)
 {
-    outerPos_ = QPoint(left, top);
-    outerSize_ = QSize(width, height);
-    outerPending_ = true;
-    move(outerPos_);
-    resize(outerSize_);
+    using namespace ClassicFrame;
+    // The real menu bar takes the classic one's place, so the client area keeps its designed height.
+    const int menu = menuWidget() ? menuWidget()->sizeHint().height() - MenuBar : 0;
+    move(left, top);
+    resize(outerWidth - 2 * SizeableBorder, outerHeight - Caption - 2 * SizeableBorder + menu);
 }
 
 void TForm::FixClientSize(int width, int height)
@@ -46,13 +47,24 @@ void TForm::FixClientSize(int width, int height)
 
 void TForm::RemoveBorderIcons()
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 void TForm::CenterOnScreen()
 {
+    centrePending_ = !FrameKnown();
+    MoveToCentre();
+}
+
+void TForm::MoveToCentre()
+{
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+}
+
+bool TForm::FrameKnown() const
+{
+    return frameGeometry().size() != size();
 }
 
 void TForm::ShowAndFocus()
@@ -65,15 +77,9 @@ void TForm::ShowAndFocus()
 bool TForm::event(QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (outerPending_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
-        const QRect frame = frameGeometry();
-        const int dw = frame.width() - width();
-        const int dh = frame.height() - height();
-        if (dw > 0 || dh > 0) {
-            outerPending_ = false;
-            resize(outerSize_.width() - dw, outerSize_.height() - dh);
-            move(outerPos_);
-        }
+    if (centrePending_ && (type == QEvent::Move || type == QEvent::Resize) && FrameKnown()) {
+        centrePending_ = false;
+        MoveToCentre();
     }
     if (type == QEvent::ApplicationPaletteChange && IsSystemColor(color_))
         ApplyColor();

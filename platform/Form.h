@@ -16,13 +16,18 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor color);
 
-    // Places the frame at left, top with the given outer size; corrected once the window manager
-    // has framed the window, since only then are the frame's margins known.
-    void PlaceOuter(int left, int top, int width, int height);
+    // Places the frame at left, top and sizes the window by the client area that the designed outer
+    // size leaves inside a classic sizeable frame (with a classic menu bar when the window has a
+    // menu; called once the menu bar is made). The window manager adds its own frame around it,
+    // so a taller frame grows the window instead of clipping its controls.
+    void PlaceDesigned(int left, int top, int outerWidth, int outerHeight);
     // A window whose border cannot be dragged: client area of this size.
     void FixClientSize(int width, int height);
-    // No system menu, no close, minimise or maximise button.
+    // No system menu, no close, minimise or maximise button, as far as the window manager lets a
+    // client ask: a utility window (KWin drops minimise only for those) with no button hints.
     void RemoveBorderIcons();
+    // Centres the frame on the screen; centred again once the window manager has framed the
+    // window, since only then is the frame's size known.
     void CenterOnScreen();
     void ShowAndFocus();
 
@@ -32,10 +37,10 @@ protected:
 
 private:
     void ApplyColor();
+    void MoveToCentre();
+    bool FrameKnown() const;
 
     TClientArea* client_ = nullptr;
     TColor color_ = clBtnFace;
-    QSize outerSize_;
-    QPoint outerPos_;
-    bool outerPending_ = false;
+    bool centrePending_ = false;
 };

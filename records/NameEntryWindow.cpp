@@ -50,7 +50,7 @@ TFormVV::TFormVV()
 {
     setWindowTitle(QStringLiteral("Браво !"));
     RemoveBorderIcons();
-    PlaceOuter(247, 201, 372, 138);
+    PlaceDesigned(247, 201, 372, 138);
 
     Label1 = AutoSizeLabel(Client(), "Label1", 33, 11, QStringLiteral("Label1"), font());
     Label2 = AutoSizeLabel(Client(), "Label2", 33, 42, QStringLiteral("Введите свое имя"), font());

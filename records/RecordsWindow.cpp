@@ -14,7 +14,7 @@ TFormRek::TFormRek()
 {
     setWindowTitle(QStringLiteral("FormRek"));
     RemoveBorderIcons();
-    PlaceOuter(237, 156, 395, 260);
+    PlaceDesigned(237, 156, 395, 260);
 
     TabRek = new TStringGrid(Client(), 3, MaxEntries + 1, 1);
     TabRek->setGeometry(9, 9, 368, 180);

@@ -30,7 +30,7 @@ TFormHelp::TFormHelp()
 {
     setWindowTitle(QStringLiteral("Помощь"));
     RemoveBorderIcons();
-    PlaceOuter(281, 142, 313, 310);
+    PlaceDesigned(281, 142, 313, 310);
     SetColor(clWindow);
 
     const QFont text = MappedFont(QStringLiteral("MS Sans Serif"), 10);

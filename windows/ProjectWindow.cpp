@@ -22,7 +22,7 @@ TForm2::TForm2()
 {
     setWindowTitle(QStringLiteral("Zorbalex"));
     RemoveBorderIcons();
-    PlaceOuter(260, 121, 339, 216);
+    PlaceDesigned(260, 121, 339, 216);
 
     Image1 = new TImage(Client(), 88, 0, 161, 41);
     Image1->setObjectName(QStringLiteral("Image1"));

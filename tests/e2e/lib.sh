@@ -24,7 +24,13 @@ wait_window() {
 
 # Client-area origin of the main window on the screen: x y (the menu bar sits above the client).
 main_origin() {
-    xdotool getwindowgeometry --shell "$MAIN_WINDOW" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
+    client_origin "$MAIN_WINDOW"
+}
+
+# A window's origin on the screen: x y. xwininfo, since xdotool's answer is off by the frame's
+# place under a reparenting window manager.
+client_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x, y}'
 }
 
 # Closes the game with Alt+F4 and waits for it; fails unless it exits with status 0.
@@ -43,4 +49,24 @@ close_game() {
 screenshot() {
     mkdir -p "$ARTEFACTS"
     import -window root "$ARTEFACTS/$1.png"
+}
+
+# Client area of a window: width height.
+client_size() {
+    xdotool getwindowgeometry --shell "$1" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w, h}'
+}
+
+# Waits until a window manager has framed the window; prints the frame: left right top bottom.
+wait_framed() {
+    for _ in $(seq 1 200); do
+        extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ',')
+        [ -n "$extents" ] && { echo "$extents"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+# What the window manager lets the player do with the window, as in ALLOWED_ACTIONS without prefix.
+allowed_actions() {
+    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed 's/.* = //; s/_NET_WM_ACTION_//g; s/,//g'
 }
