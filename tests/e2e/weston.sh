@@ -1,0 +1,73 @@
+# Under a Wayland compositor (weston, drawing into the test's X server): with XWayland the game
+# runs on X11 and keeps its places and sizes; with Wayland alone it falls back to Wayland, draws
+# and answers the keyboard. Alt+F4 ends both runs with the settings saved.
+# usage: weston.sh xwayland|wayland
+. "$E2E_LIB"
+MODE=$1
+export XDG_RUNTIME_DIR="$PWD/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+xwayland=
+[ "$MODE" = xwayland ] && xwayland=--xwayland
+weston --backend=x11-backend.so --use-pixman --socket=vekso-test --width=1024 --height=768 $xwayland >weston.log 2>&1 &
+WESTON_PID=$!
+trap 'kill "$WESTON_PID" 2>/dev/null' EXIT
+for _ in $(seq 1 200); do
+    [ -S "$XDG_RUNTIME_DIR/vekso-test" ] && break
+    sleep 0.05
+done
+[ -S "$XDG_RUNTIME_DIR/vekso-test" ] || { cat weston.log >&2; fail "weston did not start"; }
+export WAYLAND_DISPLAY=vekso-test XDG_SESSION_TYPE=wayland
+
+# A window's client area holds its controls; with a place given, it stands there below weston's
+# title bar. Weston's own X11 window manager places a window that belongs to another one itself.
+expect_window() {
+    id=$(wait_window "$1") || fail "window $1 never appeared"
+    set -- "$@" $(client_origin "$id") $(client_size "$id")
+    if [ "$3" != - ]; then
+        [ "$5" -ge "$3" ] && [ "$5" -le $(($3 + 20)) ] && [ "$6" -ge "$4" ] && [ "$6" -le $(($4 + 60)) ] ||
+            fail "$1 at $5,$6: not placed at $3,$4"
+    fi
+    [ "$8" -ge "$2" ] || fail "$1: client height $8 cuts its controls (needs $2)"
+    echo "weston: $1: client at $5,$6, ${7}x$8"
+}
+
+if [ "$MODE" = xwayland ]; then
+    for _ in $(seq 1 200); do
+        display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' weston.log)
+        [ -n "$display" ] && break
+        sleep 0.05
+    done
+    [ -n "$display" ] || fail "weston started no XWayland"
+    # The game's windows are found on XWayland's display: the game chose X11 over Wayland.
+    export DISPLAY="$display"
+    start_game
+    expect_window "Вексо - 15" 459 235 41
+    xdotool windowfocus --sync "$MAIN_WINDOW"
+    xdotool key F1
+    expect_window "Помощь" 273 - -
+    # The help window has the keyboard now; a click on the banner gives it back to the main window.
+    set -- $(client_origin "$MAIN_WINDOW")
+    xdotool mousemove $(($1 + 300)) $(($2 + 50)) click 1
+    close_game
+else
+    # No X server for the game: only Wayland is left to it.
+    env -u DISPLAY "$GAME" >game.log 2>&1 &
+    GAME_PID=$!
+    # Weston shows the game's green background once the window is drawn.
+    for _ in $(seq 1 100); do
+        green=$(import -window root png:- 2>/dev/null |
+            convert - -fill black +opaque "#008000" -fill white -opaque "#008000" -format '%[fx:mean]' info:)
+        awk -v g="${green:-0}" 'BEGIN { exit !(g > 0.01) }' && break
+        sleep 0.1
+    done
+    awk -v g="${green:-0}" 'BEGIN { exit !(g > 0.01) }' || { cat game.log >&2; fail "no game window drawn on Wayland"; }
+    kill -0 "$GAME_PID" || fail "game ended before Alt+F4"
+    xdotool key alt+F4
+    for _ in $(seq 1 50); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$GAME_PID" 2>/dev/null && { kill "$GAME_PID"; fail "game still running after Alt+F4"; }
+    wait "$GAME_PID" || fail "game exited with status $?"
+fi
+[ "$(wc -c <vekso15.cfg)" -eq 20 ] || fail "Alt+F4 under weston ($MODE) did not write the 20-byte settings"
