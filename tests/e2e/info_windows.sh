@@ -60,7 +60,7 @@ $(window_origin "$MAIN_WINDOW")
 EOF2
 screenshot info-main
 # The client area starts below the menu bar; the bottom strip under the box is window background.
-expect_pixel info-main "$((MAIN_X + 4))" "$((MAIN_Y + 485))" "#008000"
+expect_pixel info-main "$((MAIN_X + 4))" "$((MAIN_Y + 460))" "#008000"
 # One cell of the 4 x 4 board is empty, so the teal box shows over at least a sixteenth of it.
 teal=$(share_of info-main "$((MAIN_X + 8))" "$((MAIN_Y + 90))" 368 368 "#008080")
 at_least "$teal" 0.04 || fail "box shows too little teal ($teal)"

@@ -1,6 +1,7 @@
 // The information windows as laid out: captions, places, sizes, fonts and the exact texts.
 #include "support/TestMain.h"
 
+#include "platform/ClassicFrame.h"
 #include "platform/Cp1251.h"
 #include "platform/Panel.h"
 #include "windows/AboutBox.h"
@@ -50,8 +51,9 @@ class InfoLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // A window row has no control name: its bounds are the outer frame (x < 0: not placed) and
-    // its text the caption. A bounds size of 0 x 0 means sized to the text. Font 0: not checked.
+    // A window row has no control name: its bounds are the outer frame (client area for a fixed
+    // window; x < 0: not placed) and its text the caption. A bounds size of 0 x 0 means sized to
+    // the text. Font 0: not checked.
     void controlsStandWhereTheLayoutPutsThem_data()
     {
         QTest::addColumn<int>("kind");
@@ -99,7 +101,11 @@ private slots:
             QCOMPARE(window->windowTitle(), text);
             QCOMPARE(window->Color(), Kinds[kind].color);
             QCOMPARE(window->minimumSize() == window->maximumSize(), Kinds[kind].fixedSize);
-            QCOMPARE(window->frameGeometry().size(), bounds.size());
+            // Offscreen there is no frame: a fixed window's bounds are its client area, the others'
+            // the outer size the classic frame the layout assumes would make.
+            const int border = Kinds[kind].fixedSize ? 0 : ClassicFrame::SizeableBorder;
+            const int caption = Kinds[kind].fixedSize ? 0 : ClassicFrame::Caption;
+            QCOMPARE(window->size() + QSize(2 * border, caption + 2 * border), bounds.size());
             if (bounds.x() >= 0)
                 QCOMPARE(window->frameGeometry().topLeft(), bounds.topLeft());
         } else {
