@@ -62,12 +62,10 @@ else
     done
     awk -v g="${green:-0}" 'BEGIN { exit !(g > 0.01) }' || { cat game.log >&2; fail "no game window drawn on Wayland"; }
     kill -0 "$GAME_PID" || fail "game ended before Alt+F4"
+    # Keys reach the game through weston's window on the test's X server, and only as real input:
+    # the key is pressed there first, then close_game waits for the exit.
+    MAIN_WINDOW=$(xdotool search --name "^Weston Compositor" | head -n 1)
     xdotool key alt+F4
-    for _ in $(seq 1 50); do
-        kill -0 "$GAME_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$GAME_PID" 2>/dev/null && { kill "$GAME_PID"; fail "game still running after Alt+F4"; }
-    wait "$GAME_PID" || fail "game exited with status $?"
+    close_game
 fi
 [ "$(wc -c <vekso15.cfg)" -eq 20 ] || fail "Alt+F4 under weston ($MODE) did not write the 20-byte settings"
