@@ -85,8 +85,8 @@ public:
     // Application shell.
     void N2Click();
     void N4Click();
-    // Exactly one size item checked: the one at this position of the settings menu.
-    void CheckSizeItem(int32_t position);
+    // Exactly one size item checked: the one of board size MinBoardSize + index.
+    void CheckSizeItem(int32_t index);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,11 +3,11 @@
 
 int32_t CellAt(int32_t x, int32_t y, BoxRect box, int32_t n, int32_t cell)
 {
-    if (x <= box.left + 4 || x > box.left + box.width - 8)
+    if (x <= box.left + BoxBevel || x > box.left + box.width - HitBandEndMargin)
         return -1;
-    if (y <= box.top + 4 || y > box.top + box.height - 8)
+    if (y <= box.top + BoxBevel || y > box.top + box.height - HitBandEndMargin)
         return -1;
-    const int32_t column = (x - box.left - 4) / cell;
-    const int32_t row = (y - box.top - 4) / cell;
+    const int32_t column = (x - box.left - BoxBevel) / cell;
+    const int32_t row = (y - box.top - BoxBevel) / cell;
     return row * n + column;
 }

@@ -2,8 +2,10 @@
 #include "board/Completion.h"
 
 #include "app/MainWindow.h"
+#include "board/Deal.h"
 #include "board/GameState.h"
 #include "board/MoveMark.h"
+#include "board/Solved.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
 #include "records/RecordsFile.h"
@@ -15,16 +17,14 @@ void TForm1::Timer1Timer()
 
 void CheckCompletion(TForm1* form)
 {
-    if (form->Invers() != 0)
-        return;
-    // The clock runs exactly while the game is unfinished: a stopped one means already completed.
-    if (!form->Timer1->Enabled())
+    if (!CompletesGame(NumbersByCell(), form->Timer1->Enabled()))
         return;
     form->Timer1->SetEnabled(false);
 
     // Only the two tiles next to the blank in the corner carry marks; clearing them freezes the board.
-    Board[TileCount - 1]->HelpContext = MoveNone;
-    Board[TileCount - BoardSize]->HelpContext = MoveNone;
+    const CornerNeighbours frozen = CornerNeighboursOf(BoardSize);
+    Board[frozen.left]->HelpContext = MoveNone;
+    Board[frozen.above]->HelpContext = MoveNone;
 
     // An unreadable records file raises here: the game stays completed and no name entry opens.
     if (ResultQualifies(BoardSize, ElapsedSeconds))

@@ -13,7 +13,7 @@ void TForm1::FormCreate()
     for (TPanel*& tile : Tiles) {
         tile = new TPanel(Panel1);
         tile->hide();
-        tile->SetBevelWidth(2);
+        tile->SetBevelWidth(TileBevelWidth);
         tile->SetFontName(QStringLiteral("Arial"));
         tile->SetFontColor(clRed);
         tile->SetFontBold(true);

@@ -1,5 +1,7 @@
-// Storage of the game state; zero until the main window's creation handler runs.
+// Storage of the game state, zero until the main window's creation handler runs, and its cell map.
 #include "board/GameState.h"
+
+#include "platform/Panel.h"
 
 TPanel* Tiles[PoolSize] = {};
 TPanel* Board[PoolSize] = {};
@@ -13,3 +15,12 @@ int32_t DragStartLeft = 0;
 int32_t DragStartTop = 0;
 bool PickArmed = false;
 int32_t ElapsedSeconds = 0;
+
+std::vector<int32_t> NumbersByCell()
+{
+    std::vector<int32_t> numbers;
+    numbers.reserve(TileCount + 1);
+    for (int32_t i = 0; i <= TileCount; ++i)
+        numbers.push_back(Board[i]->Tag);
+    return numbers;
+}

@@ -4,6 +4,7 @@
 #include "board/CellGeometry.h"
 
 #include <cstdint>
+#include <vector>
 
 class TPanel;
 
@@ -24,3 +25,6 @@ extern int32_t DragStartLeft;
 extern int32_t DragStartTop;
 extern bool PickArmed;
 extern int32_t ElapsedSeconds;
+
+// The numbers of the tiles in cells 0 to TileCount, read from their tags (the blank is BlankNumber).
+std::vector<int32_t> NumbersByCell();

@@ -1,9 +1,13 @@
-// The board's rules on plain numbers: hit test, move marks, inversions and the generator.
+// The board's rules on plain numbers: hit test, the deal, the slide, move marks, completion and
+// the generator.
 #include "board/CellGeometry.h"
+#include "board/Deal.h"
 #include "board/Inversions.h"
 #include "board/MarkUpdates.h"
 #include "board/MoveMark.h"
+#include "board/MoveSteps.h"
 #include "board/Random.h"
+#include "board/Solved.h"
 #include "support/MarkPointingAt.h"
 
 #include <QTest>
@@ -61,6 +65,8 @@ class BoardRulesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { SetSeedSource({}); }
+
     void cellAtBandEdges_data()
     {
         QTest::addColumn<int>("n");
@@ -97,15 +103,167 @@ private slots:
         QFETCH(int, y);
         QFETCH(int, cell);
         const int size = CellSizeTable[n - MinBoardSize];
-        const int edge = size * n + 8;
-        QCOMPARE(CellAt(x, y, BoxRect{8, 72, edge, edge}, n, size), cell);
+        const int edge = BoxEdge(n, size);
+        QCOMPARE(CellAt(x, y, BoxRect{BoxLeft, BoxTop, edge, edge}, n, size), cell);
     }
 
     void boxEdgesFollowTheCellTable()
     {
         const int edges[] = {368, 368, 368, 368, 365, 368, 368, 368};
         for (int n = MinBoardSize; n <= MaxBoardSize; ++n)
-            QCOMPARE(CellSizeTable[n - MinBoardSize] * n + 8, edges[n - MinBoardSize]);
+            QCOMPARE(BoxEdge(n, CellSizeTable[n - MinBoardSize]), edges[n - MinBoardSize]);
+        QCOMPARE(BoxEdge(4, 90), InitialBoxEdge);
+    }
+
+    // Every deal of every size: the drawn numbers are each tile once, the blank is last, the
+    // arrangement is even, and it differs from the draw by the exchange left of the blank
+    // exactly when the draw was odd.
+    void dealsAreSolvablePermutations_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n = MinBoardSize; n <= MaxBoardSize; ++n)
+            QTest::addRow("%dx%d", n, n) << n;
+    }
+
+    void dealsAreSolvablePermutations()
+    {
+        QFETCH(int, n);
+        const int k = n * n - 1;
+        int exchanged = 0;
+        for (uint64_t seed = 1; seed <= 200; ++seed) {
+            SetSeedSource([seed] { return seed; });
+            SeedFromClock();
+            const std::vector<int32_t> drawn = DrawNumbers(k);
+            std::vector<int32_t> sorted = drawn;
+            std::sort(sorted.begin(), sorted.end());
+            for (int i = 0; i < k; ++i)
+                QCOMPARE(sorted[i], i + 1);
+
+            const std::vector<int32_t> cells = DealtCells(drawn, n);
+            QCOMPARE(int(cells.size()), k + 1);
+            QCOMPARE(cells[k], BlankNumber);
+            QCOMPARE(CountInversions(cells.data(), k + 1) % 2, 0);
+            std::vector<int32_t> expected = drawn;
+            if (CountInversions(drawn.data(), k) % 2 != 0) {
+                std::swap(expected[k - 2], expected[k - 1]);
+                ++exchanged;
+            }
+            expected.push_back(BlankNumber);
+            QCOMPARE(cells, expected);
+        }
+        // About half the draws are odd: both branches ran.
+        QVERIFY(exchanged > 50 && exchanged < 150);
+    }
+
+    void cornerNeighboursAreLeftOfAndAboveTheLastCell_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("above");
+        QTest::newRow("3x3") << 3 << 7 << 5;
+        QTest::newRow("4x4") << 4 << 14 << 11;
+        QTest::newRow("10x10") << 10 << 98 << 89;
+    }
+
+    void cornerNeighboursAreLeftOfAndAboveTheLastCell()
+    {
+        QFETCH(int, n);
+        QFETCH(int, left);
+        QFETCH(int, above);
+        QCOMPARE(CornerNeighboursOf(n).left, left);
+        QCOMPARE(CornerNeighboursOf(n).above, above);
+        QCOMPARE(MarkPointingAt(left, n * n - 1, n), MoveRight);
+        QCOMPARE(MarkPointingAt(above, n * n - 1, n), MoveDown);
+    }
+
+    // The tile of the middle cell of a 3 x 3 board (cell 120) is grabbed at its centre and the
+    // pointer goes `along` its mark's direction and `across` it; the follow and the release read
+    // the same row of the step table, so each direction is checked through both.
+    void slideFollowsAndSettles_data()
+    {
+        QTest::addColumn<int>("mark");
+        QTest::addColumn<int>("along");
+        QTest::addColumn<int>("across");
+        QTest::addColumn<int>("offset");  // -1: outside the band, the tile is not moved
+        QTest::addColumn<bool>("commits");
+        const std::pair<int, const char*> marks[] = {
+            {MoveRight, "right"}, {MoveUp, "up"}, {MoveLeft, "left"}, {MoveDown, "down"}};
+        for (const auto& [mark, name] : marks) {
+            QTest::addRow("%s: inside the cell", name) << mark << 37 << 0 << 37 << false;
+            QTest::addRow("%s: half a cell snaps back", name) << mark << 60 << 0 << 60 << false;
+            QTest::addRow("%s: one past half commits", name) << mark << 61 << 0 << 61 << true;
+            QTest::addRow("%s: past the blank stops one cell on", name) << mark << 300 << 0 << 120 << true;
+            QTest::addRow("%s: behind the start stops there", name) << mark << -50 << 0 << 0 << false;
+            // The band lies one bevel (4) past the tile's extent: open at its start, closed at its end.
+            QTest::addRow("%s: band's last pixel", name) << mark << 90 << 64 << 90 << true;
+            QTest::addRow("%s: past the band", name) << mark << 90 << 65 << -1 << false;
+            QTest::addRow("%s: band's first pixel", name) << mark << 90 << -55 << 90 << true;
+            QTest::addRow("%s: before the band", name) << mark << 90 << -56 << -1 << false;
+        }
+    }
+
+    void slideFollowsAndSettles()
+    {
+        QFETCH(int, mark);
+        QFETCH(int, along);
+        QFETCH(int, across);
+        QFETCH(int, offset);
+        QFETCH(bool, commits);
+        const int size = 120;
+        const MoveStep* step = StepOf(mark);
+        QVERIFY(step);
+        const TilePos start = CellOrigin(4, 3, size);
+        const ClientPoint box{BoxLeft, BoxTop};
+        const ClientPoint grab{box.x + start.left + size / 2, box.y + start.top + size / 2};
+        // Across is measured rightward for vertical slides and downward for horizontal ones.
+        const ClientPoint pointer{grab.x + along * step->dx + across * (step->dx == 0),
+                                  grab.y + along * step->dy + across * (step->dy == 0)};
+        const TilePos moved{start.left + offset * step->dx, start.top + offset * step->dy};
+
+        const std::optional<TilePos> followed = Follow(*step, start, start, pointer, grab, box, size);
+        QCOMPARE(followed.has_value(), offset >= 0);
+        const TilePos at = followed.value_or(start);
+        if (followed) {
+            QCOMPARE(at.left, moved.left);
+            QCOMPARE(at.top, moved.top);
+        }
+
+        const Settled settled = Settle(*step, at, start, size);
+        QCOMPARE(settled.committed, commits);
+        QCOMPARE(settled.at.left, start.left + (commits ? size * step->dx : 0));
+        QCOMPARE(settled.at.top, start.top + (commits ? size * step->dy : 0));
+        const int entered = EnteredCell(*step, 4, 3);
+        QCOMPARE(MarkPointingAt(4, entered, 3), mark);
+    }
+
+    void onlyMarkedTilesHaveASlide()
+    {
+        QVERIFY(!StepOf(MoveNone));
+        for (int mark : {MoveRight, MoveUp, MoveLeft, MoveDown})
+            QCOMPARE(StepOf(mark)->mark, mark);
+    }
+
+    void aReleaseCompletesASolvedRunningGame_data()
+    {
+        QTest::addColumn<std::vector<int32_t>>("cells");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("completes");
+        const std::vector<int32_t> solved{1, 2, 3, 4, 5, 6, 7, 8, BlankNumber};
+        QTest::newRow("solved, clock running") << solved << true << true;
+        QTest::newRow("solved, completed before") << solved << false << false;
+        QTest::newRow("blank one cell early")
+            << std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, BlankNumber, 8} << true << false;
+        QTest::newRow("two tiles exchanged")
+            << std::vector<int32_t>{1, 2, 3, 4, 5, 6, 8, 7, BlankNumber} << true << false;
+    }
+
+    void aReleaseCompletesASolvedRunningGame()
+    {
+        QFETCH(std::vector<int32_t>, cells);
+        QFETCH(bool, running);
+        QFETCH(bool, completes);
+        QCOMPARE(CompletesGame(cells, running), completes);
+        QCOMPARE(IsSolved(cells), cells.back() == BlankNumber && std::is_sorted(cells.begin(), cells.end()));
     }
 
     // Long random walks of committed moves from every blank position keep the marks right.
@@ -178,7 +336,6 @@ private slots:
         SeedFromClock();
         QCOMPARE(RandomBelow(0), 0);
         QCOMPARE(RandomBelow(1000), first);
-        SetSeedSource({});
     }
 
     void clockSeedsDifferWithinOneSecond()

@@ -1,35 +1,27 @@
 // Every deal on every board size: solvable, blank bottom right, two marks, tiles in their cells.
+#include "board/Deal.h"
 #include "board/GameState.h"
 #include "board/Inversions.h"
-#include "board/MoveMark.h"
 #include "board/Random.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
+#include "support/BoardCheck.h"
 #include "support/BoardSetup.h"
 #include "support/GameWindow.h"
 #include "support/TestMain.h"
 
 #include <QTest>
 #include <set>
+#include <vector>
 
 namespace {
 
-// The arrangement the shuffle draws for a seed, before the solvability exchange.
-std::vector<int> DrawnArrangement(uint64_t seed, int tileCount)
+// The numbers the shuffle draws for a seed, before the solvability exchange.
+std::vector<int32_t> DrawnFor(uint64_t seed, int tileCount)
 {
     SetSeedSource([seed] { return seed; });
     SeedFromClock();
-    std::vector<int> numbers;
-    std::vector<bool> placed(tileCount + 1);
-    for (int p = 0; p < tileCount; ++p) {
-        int v;
-        do
-            v = RandomBelow(tileCount) + 1;
-        while (placed[v]);
-        placed[v] = true;
-        numbers.push_back(v);
-    }
-    return numbers;
+    return DrawNumbers(tileCount);
 }
 
 } // namespace
@@ -53,29 +45,14 @@ private slots:
         GameWindow game;
         game->MetMenu(n - 3);
         const int k = n * n - 1;
-        const int cell = CellSizes[n];
+        const int edge = BoxEdge(n, CellSizes[n]);
         for (int deal = 0; deal < 40; ++deal) {
             game->N2Click();
-            QCOMPARE(TileCount, k);
             QCOMPARE(game->Invers() % 2, 0);
             QCOMPARE(Board[k], Tiles[0]);
-            QCOMPARE(game->Panel1->Width(), cell * n + 8);
-            QCOMPARE(game->Panel1->Height(), cell * n + 8);
-            std::set<TPanel*> seen;
-            for (int i = 0; i <= k; ++i) {
-                TPanel* tile = Board[i];
-                QVERIFY(seen.insert(tile).second);
-                const int expectedMark = i == k - 1 ? MoveRight : i == k - n ? MoveDown : MoveNone;
-                QCOMPARE(tile->HelpContext, expectedMark);
-                if (i == k)
-                    continue;
-                QCOMPARE(tile->pos(), QPoint((i % n) * cell + 4, (i / n) * cell + 4));
-                QCOMPARE(tile->size(), QSize(cell, cell));
-                QCOMPARE(tile->Caption(), QString::number(tile->Tag));
-                QVERIFY(tile->Visible());
-            }
-            for (int t = 0; t < PoolSize; ++t)
-                QCOMPARE(Tiles[t]->Visible(), t >= 1 && t <= k);
+            QCOMPARE(game->Panel1->size(), QSize(edge, edge));
+            const QString broken = BoardBroken(true);
+            QVERIFY2(broken.isEmpty(), qPrintable(broken));
             QCOMPARE(DragCell, -1);
             QVERIFY(PickArmed);
             QCOMPARE(ElapsedSeconds, 0);
@@ -89,9 +66,9 @@ private slots:
         GameWindow game;
         game->MetMenu(0);
         uint64_t seed = 1;
-        std::vector<int> drawn;
+        std::vector<int32_t> drawn;
         for (;; ++seed) {
-            drawn = DrawnArrangement(seed, 8);
+            drawn = DrawnFor(seed, 8);
             if (CountInversions(drawn.data(), 8) % 2 != 0)
                 break;
         }
@@ -99,7 +76,7 @@ private slots:
         game->NewGame();
         std::swap(drawn[6], drawn[7]);
         drawn.push_back(0);
-        QCOMPARE(NumbersOnBoard(), drawn);
+        QCOMPARE(NumbersOnBoard(), std::vector<int>(drawn.begin(), drawn.end()));
         QCOMPARE(Board[6]->pos(), QPoint(4, 244));
         QCOMPARE(Board[7]->pos(), QPoint(124, 244));
     }
@@ -136,12 +113,17 @@ private slots:
             QVERIFY(!Tiles[t]->Visible());
     }
 
+    // A period far longer than the test cannot end while it runs, however loaded the machine: a
+    // restart would show as more time remaining than before the deal.
     void aDealKeepsTheRunningTimersPeriod()
     {
         GameWindow game;
-        QTest::qWait(300);
+        const int period = 600000;
+        game->Timer1->setInterval(period);
+        QTRY_VERIFY(game->Timer1->remainingTime() < period - 20);
         const int remaining = game->Timer1->remainingTime();
         game->N2Click();
+        QVERIFY(game->Timer1->isActive());
         QVERIFY(game->Timer1->remainingTime() <= remaining);
     }
 

@@ -1,4 +1,5 @@
 // Dragging through the window's real pointer routing: thresholds, bands, grabs and releases.
+#include "board/CellGeometry.h"
 #include "board/GameState.h"
 #include "board/MoveMark.h"
 #include "platform/Cursor.h"
@@ -192,11 +193,16 @@ private slots:
     {
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<int>("cursor");
-        QTest::newRow("a movable tile") << QPoint(50 + 3 * 90 - 45, 120 + 2 * 90) << int(crHandPoint);
-        QTest::newRow("an unmovable tile") << QPoint(57, 117) << int(crHandPoint);
-        QTest::newRow("the blank") << QPoint(57 + 3 * 90, 117 + 3 * 90) << int(crDefault);
+        // The first board is 4 x 4 (cell 90) with the blank in cell 15: cell 14 holds a movable tile.
+        const auto centre = [](int cell) {
+            const TilePos origin = CellOrigin(cell, 4, 90);
+            return QPoint(BoxLeft + origin.left + 45, BoxTop + origin.top + 45);
+        };
+        QTest::newRow("a movable tile") << centre(14) << int(crHandPoint);
+        QTest::newRow("an unmovable tile") << centre(0) << int(crHandPoint);
+        QTest::newRow("the blank") << centre(15) << int(crDefault);
         QTest::newRow("the banner") << QPoint(100, 30) << int(crDefault);
-        QTest::newRow("the box's bevel") << QPoint(10, 100) << int(crDefault);
+        QTest::newRow("the box's bevel") << QPoint(BoxLeft + 2, 100) << int(crDefault);
     }
 
     void handShowsOverNumberedTilesOnly()
@@ -205,6 +211,7 @@ private slots:
         QFETCH(int, cursor);
         GameWindow game;
         ArrangeUnsolved();
+        QCOMPARE(BoardSize, 4);
         game.Move(QPoint(200, 30));
         game.Move(point);
         QCOMPARE(int(CursorOf(game.Form())), cursor);

@@ -5,56 +5,21 @@
 #include "board/Random.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
+#include "support/BoardCheck.h"
 #include "support/BoardSetup.h"
 #include "support/GameWindow.h"
-#include "support/MarkPointingAt.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
 #include <QTest>
 #include <random>
-#include <set>
-
-namespace {
-
-// Empty when the game state is sound; otherwise what is wrong.
-QString BoardBroken(bool running)
-{
-    const int n = BoardSize;
-    const int cell = CellSizes[n];
-    if (TileCount != n * n - 1)
-        return "TileCount does not match the board size";
-    std::set<TPanel*> seen;
-    int blank = -1;
-    for (int i = 0; i <= TileCount; ++i) {
-        TPanel* tile = Board[i];
-        if (!seen.insert(tile).second)
-            return QString("a tile stands twice, again in cell %1").arg(i);
-        if (tile == Tiles[0])
-            blank = i;
-        else if (tile->pos() != QPoint((i % n) * cell + 4, (i / n) * cell + 4))
-            return QString("tile %1 is not at its cell %2").arg(tile->Tag).arg(i);
-    }
-    for (int t = 0; t < PoolSize; ++t) {
-        if (!seen.count(Tiles[t]) && t <= TileCount)
-            return QString("tile %1 is missing from the board").arg(t);
-        if (Tiles[t]->Visible() != (t >= 1 && t <= TileCount))
-            return QString("tile %1 has the wrong visibility").arg(t);
-    }
-    for (int i = 0; i <= TileCount; ++i) {
-        const int expected = running ? MarkPointingAt(i, blank, n) : MoveNone;
-        if (Board[i]->HelpContext != expected)
-            return QString("cell %1 has mark %2, expected %3 (blank at %4)").arg(i).arg(Board[i]->HelpContext).arg(expected).arg(blank);
-    }
-    return {};
-}
-
-} // namespace
 
 class SoakTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { SetSeedSource({}); }
+
     void randomPlayKeepsTheBoardSound()
     {
         GameWindow game;
@@ -115,7 +80,6 @@ private slots:
             QVERIFY2(broken.isEmpty(), qPrintable(QString("event %1: %2").arg(event).arg(broken)));
         }
         QVERIFY(completions > 100);
-        SetSeedSource({});
     }
 };
 

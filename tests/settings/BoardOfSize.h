@@ -30,7 +30,7 @@ inline void VerifyBoardOfSize(const TForm1& form, int size)
     QCOMPARE(BoardSize, size);
     QCOMPARE(CheckedSizes(form), QList<int>{size});
     QCOMPARE(TileCount, size * size - 1);
-    QCOMPARE(form.Panel1->Width(), CellSizes[size] * size + 8);
+    QCOMPARE(form.Panel1->Width(), BoxEdge(size, CellSizes[size]));
     for (int k = 0; k < PoolSize; ++k)
         QCOMPARE(Tiles[k]->Visible(), k >= 1 && k <= TileCount);
     std::vector<int> numbers = NumbersOnBoard();

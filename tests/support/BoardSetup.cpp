@@ -2,6 +2,7 @@
 #include "support/BoardSetup.h"
 
 #include "app/MainWindow.h"
+#include "board/CellGeometry.h"
 #include "board/GameState.h"
 #include "board/MoveMark.h"
 #include "support/MarkPointingAt.h"
@@ -19,7 +20,7 @@ void ArrangeBoard(const std::vector<int>& numbersByCell)
         if (number == 0)
             blank = i;
         else
-            tile->move((i % n) * cell + 4, (i / n) * cell + 4);
+            tile->move(CellOrigin(i, n, cell).left, CellOrigin(i, n, cell).top);
     }
     for (int i = 0; i <= TileCount; ++i)
         Board[i]->HelpContext = MarkPointingAt(i, blank, n);
@@ -49,8 +50,8 @@ QPoint CellCenter(const TForm1* form, int cell)
 {
     const int n = BoardSize;
     const int size = CellSizes[n];
-    return QPoint(form->Panel1->Left() + 4 + (cell % n) * size + size / 2,
-                  form->Panel1->Top() + 4 + (cell / n) * size + size / 2);
+    const TilePos origin = CellOrigin(cell, n, size);
+    return QPoint(form->Panel1->Left() + origin.left + size / 2, form->Panel1->Top() + origin.top + size / 2);
 }
 
 QPoint ToWindow(const TForm1* form, QPoint client)
