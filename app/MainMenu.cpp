@@ -2,6 +2,8 @@
 #include "app/MainWindow.h"
 #include "platform/Menus.h"
 
+#include "platform/Guard.h"
+
 #include <QAction>
 #include <QMenuBar>
 
@@ -13,7 +15,7 @@ QAction* AddItem(QMenu* menu, const QString& caption, TForm1* form, Handler hand
 {
     QAction* item = menu->addAction(caption);
     item->setShortcut(shortcut);
-    QObject::connect(item, &QAction::triggered, form, handler);
+    QObject::connect(item, &QAction::triggered, form, Guarded(form, handler));
     return item;
 }
 

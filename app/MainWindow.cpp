@@ -2,15 +2,16 @@
 #include "app/MainWindow.h"
 
 #include "app/ProgramIcon.h"
-#include "platform/Application.h"
+#include "board/CellGeometry.h"
 #include "platform/ColorDialog.h"
+#include "platform/Guard.h"
 #include "platform/Image.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QMenu>
+#include <iterator>
 
 TForm1::TForm1() : CvetD(new TColorDialog)
 {
@@ -23,7 +24,7 @@ TForm1::TForm1() : CvetD(new TColorDialog)
     Image2 = new TImage(Client(), 2, 3, 373, 67);
     Image2->LoadStretched(QStringLiteral(":/banner.svg"));
     Panel1 = new TPanel(Client());
-    Panel1->SetBounds(8, 72, 368, 368);
+    Panel1->SetBounds(BoxLeft, BoxTop, InitialBoxEdge, InitialBoxEdge);
     Panel1->SetBevelOuter(TBevel::Raised);
     Panel1->SetBevelInner(TBevel::Lowered);
     Panel1->SetBevelWidth(2);
@@ -31,18 +32,14 @@ TForm1::TForm1() : CvetD(new TColorDialog)
     Panel1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Timer1 = new TTimer(this);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, Guarded(this, &TForm1::Timer1Timer));
     CreateMainMenu();
     PlaceDesigned(235, 41, 395, 495);
-    connect(Client(), &TClientArea::MouseMove, this, &TForm1::FormMouseMove);
-    connect(Client(), &TClientArea::MouseUp, this, &TForm1::FormMouseUp);
+    connect(Client(), &TClientArea::MouseMove, this, Guarded(this, &TForm1::FormMouseMove));
+    connect(Client(), &TClientArea::MouseUp, this, Guarded(this, &TForm1::FormMouseUp));
 
     // An error in the creation handler is shown and creation goes on with what it finished.
-    try {
-        FormCreate();
-    } catch (const std::exception& error) {
-        Application->ShowException(error);
-    }
+    RunGuarded([this] { FormCreate(); });
 }
 
 TForm1::~TForm1()
@@ -60,16 +57,17 @@ void TForm1::N4Click()
     close();
 }
 
-void TForm1::CheckSizeItem(int32_t position)
+void TForm1::CheckSizeItem(int32_t index)
 {
-    const QList<QAction*> items = N5->actions();
-    for (int i = 0; i < 8; ++i)
-        items[i]->setChecked(false);
-    items[position]->setChecked(true);
+    // By board size, not by the menu's order: the menu may gain or reorder items.
+    QAction* const sizeItems[] = {N3x31, N4x41, N5x51, N6x61, N7x71, N8x81, N9x91, N10x101};
+    static_assert(std::size(sizeItems) == MaxBoardSize - MinBoardSize + 1);
+    for (int32_t i = 0; i < int32_t(std::size(sizeItems)); ++i)
+        sizeItems[i]->setChecked(i == index);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    RunGuarded([this] { FormClose(); });
     TForm::closeEvent(event);
 }

@@ -1,6 +1,8 @@
 // TApplication: an error raised in any handler is shown in a message box and the loop goes on.
 #include "platform/Application.h"
 
+#include "platform/Guard.h"
+
 #include <QMessageBox>
 #include <QWidget>
 #include <string>
@@ -73,12 +75,8 @@ void TApplication::ShowException(const std::exception& error)
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowException(error);
-    } catch (...) {
-        ShowException(std::runtime_error("Unknown error"));
-    }
-    return false;
+    // The last resort for an error no handler's guard caught.
+    bool handled = false;
+    RunGuarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }

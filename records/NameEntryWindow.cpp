@@ -2,6 +2,7 @@
 #include "records/NameEntryWindow.h"
 
 #include "platform/BitBtn.h"
+#include "platform/Guard.h"
 #include "platform/Controls.h"
 #include "platform/Cp1251.h"
 #include "records/RecordsFile.h"
@@ -61,7 +62,7 @@ TFormVV::TFormVV()
     BitBtn1 = new TBitBtn(Client(), TBitBtnKind::Ok);
     BitBtn1->setGeometry(125, 72, 113, 25);
     BitBtn1->MakeDefault();
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormVV::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, Guarded(this, &TFormVV::BitBtn1Click));
     setTabOrder(Edit1, BitBtn1);
 
     Spin1 = HiddenHolder(Client(), 0, std::numeric_limits<int>::max(), 0);

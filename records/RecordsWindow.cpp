@@ -3,6 +3,7 @@
 
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
+#include "platform/Guard.h"
 #include "platform/Fonts.h"
 #include "platform/StringGrid.h"
 #include "records/RecordsTable.h"
@@ -29,7 +30,7 @@ TFormRek::TFormRek()
     BitBtn1 = new TBitBtn(Client(), TBitBtnKind::Ok);
     BitBtn1->setGeometry(129, 198, 129, 25);
     BitBtn1->MakeDefault();
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormRek::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, Guarded(this, &TFormRek::BitBtn1Click));
 }
 
 void TFormRek::FillRows(const std::vector<ResultEntry>& entries)

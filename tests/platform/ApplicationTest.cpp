@@ -1,9 +1,11 @@
-// The application object: an error in a handler is shown and the loop goes on; colour values.
+// The application object and the handlers' guard: an error is shown and the loop goes on; colour values.
 #include "platform/Application.h"
 #include "platform/Color.h"
 #include "platform/Exception.h"
+#include "platform/Guard.h"
 #include "support/TestMain.h"
 
+#include <QAction>
 #include <QPalette>
 #include <QTest>
 #include <QTimer>
@@ -11,11 +13,21 @@
 class ApplicationTest : public QObject {
     Q_OBJECT
 
+    QStringList shown_;
+
+    void Raise() { throw 42; }
+
 private slots:
-    void anErrorInAHandlerIsShownAndTheLoopGoesOn()
+    void init()
     {
-        QStringList shown;
-        Application->OnException = [&](const QString& message) { shown << message; };
+        shown_.clear();
+        Application->OnException = [this](const QString& message) { shown_ << message; };
+    }
+    void cleanup() { Application->OnException = nullptr; }
+
+    // The last resort: an error that no guard caught still reaches the display.
+    void anErrorOutsideAnyGuardIsShownAndTheLoopGoesOn()
+    {
         QTimer failing;
         failing.setSingleShot(true);
         connect(&failing, &QTimer::timeout, this, [] { throw EFOpenError("Cannot open file rekord4.res"); });
@@ -23,8 +35,17 @@ private slots:
         bool later = false;
         QTimer::singleShot(20, this, [&] { later = true; });
         QTRY_VERIFY(later);
-        QCOMPARE(shown, QStringList{"Cannot open file rekord4.res"});
-        Application->OnException = nullptr;
+        QCOMPARE(shown_, QStringList{"Cannot open file rekord4.res"});
+    }
+
+    // A guarded slot, called straight from here without an event loop, keeps even an error that
+    // is no exception class to itself.
+    void aGuardedSlotShowsWhatItRaises()
+    {
+        QAction action;
+        connect(&action, &QAction::triggered, this, Guarded(this, &ApplicationTest::Raise));
+        action.trigger();
+        QCOMPARE(shown_, QStringList{"Unknown error"});
     }
 
     void plainColoursConvertExactly_data()
