@@ -15,6 +15,7 @@
 #include "records/TimeTexts.h"
 #include "support/BoardSetup.h"
 #include "support/TestMain.h"
+#include "support/UnopenableNode.h"
 
 #include <QFile>
 #include <QLabel>
@@ -27,7 +28,7 @@ namespace {
 const QString File4 = QStringLiteral("rekord4.res");
 
 // Slides the last tile left into the blank: the position one move from solved becomes solved.
-void SolveByDrag(const RecordsScene& scene)
+void SolveByDrag(RecordsScene& scene)
 {
     ArrangeBoard(OneMoveFromSolved());
     scene.Drag(TileCount, -(CellSizes[BoardSize] / 2 + 1), 0);
@@ -110,7 +111,7 @@ private slots:
         QTest::newRow("no records file") << QByteArray() << false << true << QString();
         QTest::newRow("full table, time not below the last") << full + "x" << false << false << QString();
         QTest::newRow("unreadable records file")
-            << full << true << false << QStringLiteral("Cannot open file rekord4.res");
+            << QByteArray() << true << false << QStringLiteral("Cannot open file rekord4.res");
     }
 
     void onlyAQualifyingTimeOpensTheNameEntry()
@@ -119,13 +120,11 @@ private slots:
         QFETCH(bool, unreadable);
         QFETCH(bool, opens);
         QFETCH(QString, error);
-        if (unreadable && PermissionsIgnored())
-            QSKIP("running as root: permissions do not stop reading");
         RecordsScene scene;
         if (!content.isEmpty())
             WriteFile(File4, content);
         if (unreadable)
-            QFile::setPermissions(File4, QFileDevice::Permissions());
+            QVERIFY(MakeUnopenableNode(File4));
         StartClockAt(scene.Form(), 1000);
 
         SolveByDrag(scene);
@@ -133,7 +132,6 @@ private slots:
         QVERIFY(!scene.Form()->Timer1->Enabled());
         QCOMPARE(VisibleForms<TFormVV>().size(), opens ? 1 : 0);
         QCOMPARE(scene.Errors(), error.isEmpty() ? QStringList() : QStringList{error});
-        QFile::setPermissions(File4, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 };
 

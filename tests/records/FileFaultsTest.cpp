@@ -21,19 +21,6 @@ namespace {
 
 const QString File4 = QStringLiteral("rekord4.res");
 
-// A name entry for a game of size 4 solved in the given time, as a completion opens it.
-TFormVV* OpenEntry(TForm1* form, int seconds)
-{
-    const QList<TFormVV*> before = VisibleForms<TFormVV>();
-    BoardSize = 4;
-    ElapsedSeconds = seconds;
-    form->VvImya();
-    for (TFormVV* entry : VisibleForms<TFormVV>())
-        if (!before.contains(entry))
-            return entry;
-    return nullptr;
-}
-
 // Makes a file read-only for this process until destroyed. Root ignores permission bits, so for
 // root the file is made immutable instead, and mutable again at the end so it can be removed.
 class ReadOnlyFile {
@@ -95,7 +82,7 @@ private slots:
             WriteFile(File4, threeEntries + EntryBytes(Numbered({40})).left(14));
         }
 
-        TFormVV* entry = OpenEntry(scene.Form(), 25);
+        TFormVV* entry = OpenNameEntry(scene.Form(), 4, 25);
         QVERIFY(entry);
         QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);
 
@@ -121,8 +108,8 @@ private slots:
         RecordsScene scene;
         const Rows ten = Numbered({10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
         WriteFile(File4, EntryBytes(ten));
-        TFormVV* slower = OpenEntry(scene.Form(), 55);
-        TFormVV* faster = OpenEntry(scene.Form(), 15);
+        TFormVV* slower = OpenNameEntry(scene.Form(), 4, 55);
+        TFormVV* faster = OpenNameEntry(scene.Form(), 4, 15);
         QVERIFY(slower && faster && slower != faster);
 
         QTest::mouseClick(faster->BitBtn1, Qt::LeftButton);

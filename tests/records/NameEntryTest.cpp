@@ -23,20 +23,6 @@
 #include <QTimer>
 #include <QWindow>
 
-namespace {
-
-// The name entry of a solved game of this size and time, as the completion check opens it.
-TFormVV* OpenNameEntry(TForm1* form, int size, int seconds)
-{
-    BoardSize = size;
-    ElapsedSeconds = seconds;
-    form->VvImya();
-    const QList<TFormVV*> entries = VisibleForms<TFormVV>();
-    return entries.size() == 1 ? entries.front() : nullptr;
-}
-
-} // namespace
-
 class NameEntryTest : public QObject {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 #include "records/RecordsFile.h"
 #include "support/TempDirectory.h"
+#include "support/UnopenableNode.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,14 +18,11 @@ const QString File4 = QStringLiteral("rekord4.res");
 enum class Setup { Unreadable, Directory, DevFull };
 
 // Puts something unusable where the records file of size 4 belongs; false when it cannot here.
-bool Spoil(Setup setup, QByteArray* contentKept)
+bool Spoil(Setup setup)
 {
     switch (setup) {
     case Setup::Unreadable:
-        *contentKept = EntryBytes(Numbered({10, 20}));
-        WriteFile(File4, *contentKept);
-        QFile::setPermissions(File4, QFileDevice::Permissions());
-        return !PermissionsIgnored();
+        return MakeUnopenableNode(File4);
     case Setup::Directory:
         return QDir().mkdir(File4);
     case Setup::DevFull:
@@ -44,11 +42,7 @@ class RecordsFileTest : public QObject {
 
 private slots:
     void init() { dir_ = std::make_unique<TempDirectory>(); }
-    void cleanup()
-    {
-        QFile::setPermissions(File4, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        dir_.reset();
-    }
+    void cleanup() { dir_.reset(); }
 
     void qualification_data()
     {
@@ -167,10 +161,8 @@ private slots:
         QFETCH(Setup, setup);
         QFETCH(QString, mergeError);
         QFETCH(QString, qualifyError);
-        QByteArray kept;
-        if (!Spoil(setup, &kept))
-            QSKIP(PermissionsIgnored() ? "running as root: permissions do not stop reading"
-                                       : "cannot set this case up here");
+        if (!Spoil(setup))
+            QSKIP("cannot set this case up here");
 
         const auto errorOf = [](const auto& action) {
             try {
@@ -182,10 +174,6 @@ private slots:
         };
         QCOMPARE(errorOf([] { MergeResult(4, QStringLiteral("x"), 1); }), mergeError);
         QCOMPARE(errorOf([] { ResultQualifies(4, 1); }), qualifyError);
-        if (setup == Setup::Unreadable) {
-            QFile::setPermissions(File4, QFileDevice::ReadOwner);
-            QCOMPARE(ReadFile(File4), kept);
-        }
     }
 };
 

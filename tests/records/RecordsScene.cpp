@@ -1,21 +1,17 @@
 // RecordsScene: the main window belongs to the scene; the records windows to the application.
 #include "RecordsScene.h"
 
-#include "RecordsFixtures.h"
 #include "app/MainWindow.h"
+#include "board/GameState.h"
 #include "platform/Application.h"
 #include "records/NameEntryWindow.h"
 #include "records/RecordsWindow.h"
-#include "support/BoardSetup.h"
 
 #include <QTest>
 
-RecordsScene::RecordsScene() : form_(new TForm1)
+RecordsScene::RecordsScene()
 {
     Application->OnException = [this](const QString& message) { errors_.append(message); };
-    form_->show();
-    if (!QTest::qWaitForWindowExposed(form_))
-        qWarning("main window not exposed");
 }
 
 RecordsScene::~RecordsScene()
@@ -24,20 +20,24 @@ RecordsScene::~RecordsScene()
         entry->hide();
     for (TFormRek* table : VisibleForms<TFormRek>())
         table->hide();
-    delete form_;
     Application->OnException = nullptr;
 }
 
-void RecordsScene::Drag(int cell, int dx, int dy) const
+TFormVV* OpenNameEntry(TForm1* form, int size, int seconds)
 {
-    QWindow* window = form_->windowHandle();
-    const QPoint start = ToWindow(form_, CellCenter(form_, cell));
-    const QPoint grab = start + QPoint(dx < 0 ? -1 : 1, 0);
-    const QPoint end = grab + QPoint(dx, dy);
-    QTest::mousePress(window, Qt::LeftButton, {}, start);
-    QTest::mouseMove(window, grab);
-    QTest::mouseMove(window, end);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+    const QList<TFormVV*> before = VisibleForms<TFormVV>();
+    BoardSize = size;
+    ElapsedSeconds = seconds;
+    form->VvImya();
+    TFormVV* opened = nullptr;
+    for (TFormVV* entry : VisibleForms<TFormVV>()) {
+        if (before.contains(entry))
+            continue;
+        if (opened)
+            return nullptr;
+        opened = entry;
+    }
+    return opened;
 }
 
 void TypeText(QWidget* widget, const QString& text)

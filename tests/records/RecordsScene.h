@@ -2,35 +2,31 @@
 // captured instead of shown, and the windows the test opened hidden again at the end.
 #pragma once
 
-#include "support/TempDirectory.h"
+#include "support/GameWindow.h"
 
 #include <QApplication>
 #include <QList>
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-class TForm1;
-
-class RecordsScene {
+class RecordsScene : public GameWindow {
 public:
     RecordsScene();
     ~RecordsScene();
 
-    TForm1* Form() const { return form_; }
     // Messages the application's exception display got, in order.
     const QStringList& Errors() const { return errors_; }
 
-    // A left-button drag through the window's real pointer routing: press at a cell's centre,
-    // one pixel to grab the tile, then on by (dx, dy) and release there.
-    void Drag(int cell, int dx, int dy) const;
-
 private:
-    TempDirectory dir_;
-    TForm1* form_;
     QStringList errors_;
 };
+
+class TFormVV;
+
+// The name entry a completion opens for a game of this size solved in this time; null unless
+// exactly one new entry window opened.
+TFormVV* OpenNameEntry(TForm1* form, int size, int seconds);
 
 // Types text into a widget key by key, Cyrillic included.
 void TypeText(QWidget* widget, const QString& text);

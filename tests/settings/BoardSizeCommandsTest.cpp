@@ -71,10 +71,12 @@ private slots:
         TempDirectory scratch;
         TForm1 form;
         form.N3x31->trigger();
-        AnswerNextColorDialog(QColor(0, 0, 255));
+        const auto tiles = AnswerNextColorDialog(QColor(0, 0, 255));
         form.N13->trigger();
-        AnswerNextColorDialog(QColor(255, 255, 0));
+        QVERIFY(tiles->opened);
+        const auto numbers = AnswerNextColorDialog(QColor(255, 255, 0));
         form.N14->trigger();
+        QVERIFY(numbers->opened);
 
         form.N10x101->trigger();
         for (int k = 1; k <= 99; ++k) {

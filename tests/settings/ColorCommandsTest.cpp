@@ -147,18 +147,21 @@ private slots:
         const QColor kept(1, 2, 3), dropped(4, 5, 6);
         QColor atFirstOpen, atSecondOpen, afterCancel;
 
-        AnswerNextColorDialog(Qt::red, [&](QColorDialog& dialog) {
+        const auto first = AnswerNextColorDialog(Qt::red, [&](QColorDialog& dialog) {
             atFirstOpen = QColorDialog::customColor(0);
             AddCustomColor(dialog, kept);
         });
         form.N11->trigger();
-        AnswerNextColorDialog(QColor(), [&](QColorDialog& dialog) {
+        QVERIFY(first->opened);
+        const auto second = AnswerNextColorDialog(QColor(), [&](QColorDialog& dialog) {
             atSecondOpen = QColorDialog::customColor(0);
             AddCustomColor(dialog, dropped);
         });
         form.N12->trigger();
-        AnswerNextColorDialog(QColor(), [&](QColorDialog&) { afterCancel = QColorDialog::customColor(0); });
+        QVERIFY(second->opened);
+        const auto third = AnswerNextColorDialog(QColor(), [&](QColorDialog&) { afterCancel = QColorDialog::customColor(0); });
         form.N13->trigger();
+        QVERIFY(third->opened);
 
         QCOMPARE(atFirstOpen, QColor(Qt::white));
         QCOMPARE(atSecondOpen, kept);

@@ -1,20 +1,22 @@
-// AnswerNextColorDialog: a zero timer fires once the modal dialog runs its own event loop.
+// AnswerNextColorDialog: a timer looks for the modal dialog from inside its own event loop, and
+// keeps looking until it is up, so a dialog that opens late is still answered.
 #include "ColorDialogAnswer.h"
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QTimer>
 
 std::shared_ptr<ColorDialogSeen> AnswerNextColorDialog(const QColor& choice,
                                                        std::function<void(QColorDialog&)> whileOpen)
 {
     auto seen = std::make_shared<ColorDialogSeen>();
-    QTimer::singleShot(0, [seen, choice, whileOpen] {
+    ColorDialogSeen* record = seen.get();
+    QObject::connect(&record->looking, &QTimer::timeout, [record, choice, whileOpen] {
         auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        seen->opened = true;
-        seen->openedOn = dialog->currentColor();
+        record->looking.stop();
+        record->opened = true;
+        record->openedOn = dialog->currentColor();
         if (whileOpen)
             whileOpen(*dialog);
         if (choice.isValid()) {
@@ -24,5 +26,6 @@ std::shared_ptr<ColorDialogSeen> AnswerNextColorDialog(const QColor& choice,
             dialog->reject();
         }
     });
+    record->looking.start(10);
     return seen;
 }
