@@ -5,27 +5,28 @@ set -- $(main_origin)
 ox=$1; oy=$2
 # The client area starts below the menu bar; find it from the box's teal bevel-free interior:
 # the blank is the bottom-right cell of the 4 x 4 board (box at 8, 72 of the client, cell 90).
-menu=$(( $(xdotool getwindowgeometry --shell "$MAIN_WINDOW" | awk -F= '/^HEIGHT=/{print $2}') - 495 ))
-[ "$menu" -lt 0 ] && menu=0
-pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | awk 'NR==2{print $3}'; }
 blank_x=$((ox + 8 + 4 + 3 * 90 + 45))
 blank_y=$((oy + 72 + 4 + 3 * 90 + 45))
-# Locate the client area's top: scan down the blank's column for the box's teal interior.
-for dy in $(seq 0 40); do
-    [ "$(pixel $blank_x $((blank_y + dy)))" = "#008080" ] && { client_dy=$dy; break; }
-done
-[ -n "${client_dy:-}" ] || { screenshot drag-before; fail "no teal blank cell on the board"; }
+# Locate the client area's top: scan down the blank's column for the box's teal interior, until
+# the window is painted.
+find_teal() {
+    for dy in $(seq 0 40); do
+        pixel_is "$blank_x" $((blank_y + dy)) "#008080" && { client_dy=$dy; return 0; }
+    done
+    return 1
+}
+poll 20 find_teal || { screenshot drag-before; fail "no teal blank cell on the board"; }
 blank_y=$((blank_y + client_dy))
 tile_x=$((blank_x - 90))
 xdotool mousemove "$tile_x" "$blank_y" mousedown 1
+# The first movement with the button held grabs the tile. A short pause lets the game see it
+# apart from the next ones (Qt merges queued movements); if they merge anyway, the grab lands
+# further right and the last movement, 130 px on, still carries the tile past half a cell.
 xdotool mousemove $((tile_x + 1)) "$blank_y"
 sleep 0.1
-xdotool mousemove $((tile_x + 40)) "$blank_y"
-xdotool mousemove $((tile_x + 80)) "$blank_y"
-sleep 0.1
+for dx in 40 80 130; do xdotool mousemove $((tile_x + dx)) "$blank_y"; done
 xdotool mouseup 1
-sleep 0.3
+moved() { pixel_is_not "$blank_x" "$blank_y" "#008080" && pixel_is "$tile_x" "$blank_y" "#008080"; }
+poll 10 moved || { screenshot drag-after; fail "the tile did not move into the blank"; }
 screenshot drag-after
-[ "$(pixel "$blank_x" "$blank_y")" != "#008080" ] || fail "the tile did not move into the blank"
-[ "$(pixel "$tile_x" "$blank_y")" = "#008080" ] || fail "the tile's old cell is not empty"
 close_game

@@ -12,30 +12,47 @@ share_of() {
         -format '%[fx:mean]' info:
 }
 
-expect_pixel() {
-    got=$(pixel "$1" "$2" "$3")
-    [ "$got" = "$4" ] || fail "$1: pixel $2,$3 is $got, expected $4"
+# expect <what> <screenshot> <check...>: takes the screenshot and runs the check on it until the
+# check passes; a window may take a while to be painted on a loaded machine.
+expect() {
+    what=$1 shot=$2
+    shift 2
+    poll 15 shot_passes "$shot" "$@" || fail "$shot: $what"
 }
+
+shot_passes() {
+    shot=$1
+    shift
+    screenshot "$shot" && "$@"
+}
+
+pixel_in() { [ "$(pixel "$1" "$2" "$3")" = "$4" ]; }
 
 # Succeeds when share $1 is at least $2.
 at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
 
-# Fails unless a picture covers a good part of its w x h box at x, y: the drawings leave their
+# Whether a picture covers a good part of its w x h box at x, y: the drawings leave their
 # corners transparent, so the corner shows the background, which must not fill the box.
-expect_drawn() {
+drawn_in() {
     corner=$(pixel "$1" "$2" "$3")
     background=$(share_of "$1" "$2" "$3" "$4" "$5" "$corner")
-    at_least "$background" 0.9 && fail "$1: the picture at $2,$3 looks blank"
-    return 0
+    ! at_least "$background" 0.9
 }
+
+# Whether the colour fills at least this share of a w x h box at x, y.
+share_in() { at_least "$(share_of "$1" "$2" "$3" "$4" "$5" "$6")" "$7"; }
 
 # Opens the item at this position of the "?" menu: the first menu is opened by a click, and Left
 # wraps round to the last one.
+visible_windows() { xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l; }
+menu_open() { [ "$(visible_windows)" -gt "$VISIBLE_BEFORE" ]; }
+
 open_info_item() {
+    VISIBLE_BEFORE=$(visible_windows)
     xdotool mousemove "$((MAIN_X + 15))" "$((MAIN_Y + 10))" click 1
-    sleep 0.3
+    # The popup menu is an unnamed override-redirect window: keys go to it once it is up.
+    poll 15 menu_open || fail "the game menu did not open"
     xdotool key Left
-    sleep 0.2
     for _ in $(seq 1 "$1"); do xdotool key Down; done
     xdotool key Return
 }
@@ -44,11 +61,9 @@ window_origin() {
     xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
 }
 
-# Waits for the window with this title, takes the screenshot and sets X, Y to the window's origin.
-shoot_window() {
+# Waits for the window with this title and sets X, Y to the window's origin.
+find_info_window() {
     id=$(wait_window "$1") || fail "window $1 never appeared"
-    sleep 0.3
-    screenshot "$2"
     read -r X Y <<EOF2
 $(window_origin "$id")
 EOF2
@@ -58,32 +73,29 @@ start_game
 read -r MAIN_X MAIN_Y <<EOF2
 $(window_origin "$MAIN_WINDOW")
 EOF2
-screenshot info-main
 # The client area starts below the menu bar; the bottom strip under the box is window background.
-expect_pixel info-main "$((MAIN_X + 4))" "$((MAIN_Y + 460))" "#008000"
+expect "no green strip under the box" info-main pixel_in info-main "$((MAIN_X + 4))" "$((MAIN_Y + 460))" "#008000"
 # One cell of the 4 x 4 board is empty, so the teal box shows over at least a sixteenth of it.
-teal=$(share_of info-main "$((MAIN_X + 8))" "$((MAIN_Y + 90))" 368 368 "#008080")
-at_least "$teal" 0.04 || fail "box shows too little teal ($teal)"
-expect_drawn info-main "$((MAIN_X + 2))" "$((MAIN_Y + 21))" 373 67
+expect "box shows too little teal" info-main share_in info-main "$((MAIN_X + 8))" "$((MAIN_Y + 90))" 368 368 "#008080" 0.04
+expect "the banner looks blank" info-main drawn_in info-main "$((MAIN_X + 2))" "$((MAIN_Y + 21))" 373 67
 
 xdotool windowfocus --sync "$MAIN_WINDOW"
 xdotool key F1
-shoot_window "Помощь" info-help
+find_info_window "Помощь"
 [ "$X $Y" = "281 142" ] || fail "help window at $X,$Y"
-expect_pixel info-help "$((X + 250))" "$((Y + 36))" "#FFFFFF"
+expect "no white text area" info-help pixel_in info-help "$((X + 250))" "$((Y + 36))" "#FFFFFF"
 # The icon's dark red frame at the top left of its picture.
-expect_pixel info-help "$((X + 16 + 1))" "$((Y + 8 + 16))" "#800000"
+expect "no icon frame" info-help pixel_in info-help "$((X + 16 + 1))" "$((Y + 8 + 16))" "#800000"
 
 open_info_item 1
-shoot_window "Zorbalex" info-project
+find_info_window "Zorbalex"
 [ "$X $Y" = "260 121" ] || fail "project window at $X,$Y"
-expect_drawn info-project "$((X + 88))" "$Y" 161 41
+expect "the picture looks blank" info-project drawn_in info-project "$((X + 88))" "$Y" 161 41
 
 open_info_item 2
-shoot_window "О программе" info-about
-expect_drawn info-about "$((X + 24))" "$((Y + 24))" 65 57
+find_info_window "О программе"
+expect "the picture looks blank" info-about drawn_in info-about "$((X + 24))" "$((Y + 24))" 65 57
 xdotool key Return
-sleep 0.3
-xdotool search --onlyvisible --name "^О программе\$" >/dev/null && fail "Enter left the about box open"
+poll 15 window_gone "О программе" || fail "Enter left the about box open"
 
 close_game

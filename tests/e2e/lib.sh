@@ -1,25 +1,47 @@
 # Helpers for end-to-end scenarios: start the game, find its windows, drive real pointer input.
 # Sourced by scenario scripts that run under with-xvfb.sh; GAME is the game's executable.
+# Nothing here waits a fixed time for a result: every wait polls its condition until a deadline.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Starts the game in the current directory and waits until its main window is mapped.
+# poll <seconds> <command...>: runs the command every tenth of a second until it succeeds (status
+# 0) or the deadline passes (status 1). Generous deadlines: a loaded machine can take seconds.
+poll() {
+    poll_deadline=$(( $(date +%s) + $1 ))
+    shift
+    while ! "$@"; do
+        [ "$(date +%s)" -lt "$poll_deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# Starts the game in the current directory and waits until its main window is mapped. Mapped is
+# not yet painted: scenarios poll for what they look at.
 start_game() {
     "$GAME" >game.log 2>&1 &
     GAME_PID=$!
-    MAIN_WINDOW=$(wait_window "Вексо - 15") || fail "main window never appeared"
-    sleep 0.3
+    MAIN_WINDOW=$(wait_window "Вексо - 15") || fail "main window never appeared ($(game_state))"
+}
+
+# Whether the game still runs, and what it printed: for failure messages.
+game_state() {
+    if kill -0 "$GAME_PID" 2>/dev/null; then printf 'game running'; else printf 'game exited'; fi
+    [ -s game.log ] && printf ', log: %s' "$(tail -n 3 game.log | tr '\n' ' ')"
 }
 
 # Waits for a visible window with exactly this title; prints its id.
 wait_window() {
-    # Generous: a loaded machine can take seconds to start a program.
-    for _ in $(seq 1 300); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
+    poll 30 find_window "$1"
+}
+
+find_window() {
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] && echo "$id"
+}
+
+# Whether no visible window has this title.
+window_gone() {
+    ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
 }
 
 # Client-area origin of the main window on the screen: x y (the menu bar sits above the client).
@@ -33,17 +55,23 @@ client_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x, y}'
 }
 
+# Colour of one screen pixel as #RRGGBB, read from the live screen.
+screen_pixel() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+
+pixel_is() { [ "$(screen_pixel "$1" "$2")" = "$3" ]; }
+pixel_is_not() { [ "$(screen_pixel "$1" "$2")" != "$3" ]; }
+
 # Closes the game with Alt+F4 and waits for it; fails unless it exits with status 0.
 close_game() {
     xdotool windowfocus --sync "$MAIN_WINDOW" 2>/dev/null || true
     xdotool key --window "$MAIN_WINDOW" alt+F4
-    for _ in $(seq 1 50); do
-        kill -0 "$GAME_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$GAME_PID" 2>/dev/null && { kill "$GAME_PID"; fail "game still running after Alt+F4"; }
+    poll 10 game_exited || { kill "$GAME_PID"; fail "game still running after Alt+F4"; }
     wait "$GAME_PID" || fail "game exited with status $?"
 }
+
+game_exited() { ! kill -0 "$GAME_PID" 2>/dev/null; }
 
 # Saves a screenshot of the whole screen under the artefact directory.
 screenshot() {

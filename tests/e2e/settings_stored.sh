@@ -5,10 +5,9 @@
 printf '\012\000\000\000\000\000\377\000\377\000\000\000\377\377\377\000\000\000\000\000' >vekso15.cfg
 stored=$(od -An -tx1 vekso15.cfg)
 start_game
-screenshot settings_stored
-# Left of the box, below the banner, lies the window background.
+# Left of the box, below the banner, lies the window background: blue once the window is painted.
 set -- $(main_origin)
-background=$(import -window root -crop "1x1+$(($1 + 3))+$(($2 + 300))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1)
-[ "$background" = "#0000FF" ] || fail "background drawn as $background"
+poll 20 pixel_is $(($1 + 3)) $(($2 + 300)) "#0000FF" || fail "background drawn as $(screen_pixel $(($1 + 3)) $(($2 + 300)))"
+screenshot settings_stored
 close_game
 [ "$(od -An -tx1 vekso15.cfg)" = "$stored" ] || fail "stored settings came back as: $(od -An -tx1 vekso15.cfg)"
