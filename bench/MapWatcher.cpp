@@ -1,5 +1,7 @@
 // Starts a program and reports the wall time until its first top-level window is mapped, and its
-// resident memory one second later: "<milliseconds> <kilobytes>".
+// resident memory one second later: "<milliseconds> <kilobytes>". With --stay it prints the
+// milliseconds alone as soon as the window maps (-1 when none did) and leaves the program running
+// until it exits, so that another tool can look at the window.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -34,8 +36,10 @@ long ResidentKilobytes(pid_t pid)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <program> [args...]\n", argv[0]);
+    const bool stay = argc > 1 && std::string(argv[1]) == "--stay";
+    char** command = argv + (stay ? 2 : 1);
+    if (!*command) {
+        std::fprintf(stderr, "usage: %s [--stay] <program> [args...]\n", argv[0]);
         return 2;
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -51,7 +55,7 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        execvp(argv[1], argv + 1);
+        execvp(command[0], command);
         _exit(127);
     }
     double milliseconds = -1;
@@ -63,6 +67,14 @@ int main(int argc, char** argv)
                 milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             std::free(event);
         }
+    }
+    if (stay) {
+        std::printf("%.1f\n", milliseconds);
+        std::fflush(stdout);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        xcb_disconnect(connection);
+        return milliseconds < 0 ? 1 : 0;
     }
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const long rss = ResidentKilobytes(pid);
