@@ -14,7 +14,7 @@ for pkg in libxcb1-dev pkg-config sgt-puzzles gnome-taquin dbus-x11; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" \
         || $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$pkg"
 done
-cmake -S "$root" -B "$build" -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$root" -B "$build" -DBUILD_TESTING=OFF -DVEKSO_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 
 fifteen=$(command -v sgt-fifteen || command -v fifteen || ls /usr/games/sgt-fifteen /usr/games/fifteen 2>/dev/null | head -n 1 || true)

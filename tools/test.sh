@@ -8,13 +8,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
 build="$root/build-tests"
-cmake -S "$root" -B "$build" -DBUILD_TESTING=ON
+cmake -S "$root" -B "$build" -DBUILD_TESTING=ON -DVEKSO_BENCH=ON -DVEKSO_WERROR=ON
 cmake --build "$build" -j "$jobs"
 (cd "$build" && ctest --output-on-failure -j "$jobs")
 
 # Packaging checks look at files, not at code paths: they run once, in the plain build.
 sanitized="$root/build-sanitizers"
-cmake -S "$root" -B "$sanitized" -DBUILD_TESTING=ON -DVEKSO_BENCH=OFF -DVEKSO_SANITIZE=address,undefined
+cmake -S "$root" -B "$sanitized" -DBUILD_TESTING=ON -DVEKSO_BENCH=OFF -DVEKSO_WERROR=ON \
+    -DVEKSO_SANITIZE=address,undefined
 cmake --build "$sanitized" -j "$jobs"
 (cd "$sanitized" && ctest --output-on-failure -j "$jobs" -E 'packag')
 
