@@ -1,11 +1,51 @@
-// Any bytes in place of a records file, then a merge: what follows the written entries stays,
-// ten entries at most are written, and the result stands where the merge rule puts it.
+// Any bytes in place of a records file, then a merge, checked against a model of the file that
+// works on raw bytes alone and shares nothing with the game's entry and merge code: where the new
+// entry goes, which entries are written and how, and that what follows them is kept.
 #include "FuzzDirectory.h"
 #include "records/RecordsFile.h"
-#include "records/RecordsTable.h"
 
+#include <QList>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr qsizetype Entry = 28;
+constexpr qsizetype MostEntries = 10;
+
+int32_t SecondsOfChunk(const QByteArray& chunk)
+{
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<uint8_t>(chunk[24 + i]);
+    return static_cast<int32_t>(value);
+}
+
+// A stored entry as the game writes it back: its length byte says at most 21, its two filler
+// bytes are zero, everything else is kept.
+QByteArray Rewritten(QByteArray chunk)
+{
+    chunk[0] = static_cast<char>(std::min<uint8_t>(static_cast<uint8_t>(chunk[0]), 21));
+    chunk[22] = chunk[23] = '\0';
+    return chunk;
+}
+
+// The new entry for a plain ASCII name: length, the first 21 letters, zeros, the seconds.
+QByteArray NewChunk(const std::string& name, int32_t seconds)
+{
+    QByteArray chunk(Entry, '\0');
+    const size_t length = std::min<size_t>(name.size(), 21);
+    chunk[0] = static_cast<char>(length);
+    for (size_t i = 0; i < length; ++i)
+        chunk[1 + static_cast<qsizetype>(i)] = name[i];
+    for (int i = 0; i < 4; ++i)
+        chunk[24 + i] = static_cast<char>((static_cast<uint32_t>(seconds) >> (8 * i)) & 0xFF);
+    return chunk;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -15,25 +55,38 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The first byte picks the time and the name of the new result; the rest is the file.
+    // The first byte picks the time and the length of the new result's name; the rest is the file.
     if (size < 1)
         return 0;
     const int32_t seconds = static_cast<int32_t>(data[0]) * 7 - 100;
-    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(std::min<size_t>(size, 25)));
+    const std::string name(static_cast<size_t>(data[0] % 30), static_cast<char>('a' + data[0] % 26));
     const QByteArray before(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
     WriteWholeFile(QStringLiteral("rekord7.res"), before);
 
-    const std::vector<ResultEntry> stored = DecodeEntries(before.left(10 * EntrySize));
-    const std::vector<ResultEntry> written = MergeResult(7, name, seconds);
-    const ResultEntry added{MakeResultName(name), seconds};
-    if (written != MergeEntries(stored, added) || written.empty() || written.size() > 10)
-        std::abort();
+    // The model: the new entry goes before the first of the first ten stored entries whose time
+    // is strictly greater, or after them; the eleventh is dropped.
+    const qsizetype stored = std::min(before.size() / Entry, MostEntries);
+    QList<QByteArray> table;
+    bool placed = false;
+    for (qsizetype i = 0; i < stored; ++i) {
+        const QByteArray chunk = before.mid(i * Entry, Entry);
+        if (!placed && seconds < SecondsOfChunk(chunk)) {
+            table.append(NewChunk(name, seconds));
+            placed = true;
+        }
+        table.append(Rewritten(chunk));
+    }
+    if (!placed)
+        table.append(NewChunk(name, seconds));
+    QByteArray expected;
+    for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), MostEntries); ++i)
+        expected += table[i];
 
-    const QByteArray after = ReadWholeFile(QStringLiteral("rekord7.res"));
-    const qsizetype writtenBytes = static_cast<qsizetype>(written.size()) * EntrySize;
-    if (after.size() != std::max(before.size(), writtenBytes))
+    const std::vector<ResultEntry> written = MergeResult(7, QString::fromStdString(name), seconds);
+    if (EncodeEntries(written) != expected)
         std::abort();
-    if (after.left(writtenBytes) != EncodeEntries(written) || after.mid(writtenBytes) != before.mid(writtenBytes))
+    const QByteArray after = ReadWholeFile(QStringLiteral("rekord7.res"));
+    if (after != expected + before.mid(expected.size()))
         std::abort();
     return 0;
 }
