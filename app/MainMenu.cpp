@@ -1,8 +1,8 @@
 // The main menu tree, in the order of the menu bar, with access keys and shortcuts.
 #include "app/MainWindow.h"
-#include "platform/Menus.h"
 
 #include "platform/Guard.h"
+#include "platform/Menus.h"
 
 #include <QAction>
 #include <QMenuBar>
