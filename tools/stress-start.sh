@@ -25,7 +25,8 @@ fi
 stop_burner() { [ -z "$burner" ] || { kill "$burner" 2>/dev/null || true; wait "$burner" 2>/dev/null || true; }; }
 trap stop_burner EXIT INT TERM
 
-# One start, inside with-xvfb.sh: prints "<map ms> <found 0/1> <search ms> <alive 0/1>".
+# One start, inside with-xvfb.sh: prints "<map ms> <found 0/1> <search ms> <alive 0/1>"; when the
+# window did not map, what the game and the watcher printed goes to the failures file.
 one_start='
     . "$E2E_LIB"
     begin=$(date +%s%N)
@@ -40,10 +41,12 @@ one_start='
     wait "$watcher" || true
     map=$(grep -E "^-?[0-9]+\.[0-9]+$" watch.out | head -n 1)
     echo "${map:--1} $found $searched $alive"
+    [ -n "$map" ] && [ "$map" != -1.0 ] || { echo "== start in $DISPLAY"; cat watch.out; } >>"$FAILURES"
 '
 : >"$log"
+: >"$log.failures"
 for i in $(seq 1 "$starts"); do
-    result=$(GAME="$build/vekso15" WATCHER="$watcher" E2E_LIB="$root/tests/e2e/lib.sh" \
+    result=$(GAME="$build/vekso15" WATCHER="$watcher" E2E_LIB="$root/tests/e2e/lib.sh" FAILURES="$log.failures" \
         "${XVFB_HARNESS:-$root/tests/e2e/with-xvfb.sh}" sh -c "$one_start")
     echo "$i $result" | tee -a "$log"
 done

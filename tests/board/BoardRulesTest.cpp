@@ -8,6 +8,7 @@
 #include "board/MoveSteps.h"
 #include "board/Random.h"
 #include "board/Solved.h"
+#include "support/BoardSizeRows.h"
 #include "support/MarkPointingAt.h"
 
 #include <QTest>
@@ -118,12 +119,7 @@ private slots:
     // Every deal of every size: the drawn numbers are each tile once, the blank is last, the
     // arrangement is even, and it differs from the draw by the exchange left of the blank
     // exactly when the draw was odd.
-    void dealsAreSolvablePermutations_data()
-    {
-        QTest::addColumn<int>("n");
-        for (int n = MinBoardSize; n <= MaxBoardSize; ++n)
-            QTest::addRow("%dx%d", n, n) << n;
-    }
+    void dealsAreSolvablePermutations_data() { AddBoardSizeRows(); }
 
     void dealsAreSolvablePermutations()
     {
@@ -267,12 +263,7 @@ private slots:
     }
 
     // Long random walks of committed moves from every blank position keep the marks right.
-    void marksStayNextToTheBlank_data()
-    {
-        QTest::addColumn<int>("n");
-        for (int n = MinBoardSize; n <= MaxBoardSize; ++n)
-            QTest::addRow("%dx%d", n, n) << n;
-    }
+    void marksStayNextToTheBlank_data() { AddBoardSizeRows(); }
 
     void marksStayNextToTheBlank()
     {

@@ -7,6 +7,7 @@
 #include "platform/Timer.h"
 #include "support/BoardCheck.h"
 #include "support/BoardSetup.h"
+#include "support/BoardSizeRows.h"
 #include "support/GameWindow.h"
 #include "support/TestMain.h"
 
@@ -32,12 +33,7 @@ class DealTest : public QObject {
 private slots:
     void cleanup() { SetSeedSource({}); }
 
-    void everyDealIsSolvableAndInPlace_data()
-    {
-        QTest::addColumn<int>("n");
-        for (int n = MinBoardSize; n <= MaxBoardSize; ++n)
-            QTest::addRow("%dx%d", n, n) << n;
-    }
+    void everyDealIsSolvableAndInPlace_data() { AddBoardSizeRows(); }
 
     void everyDealIsSolvableAndInPlace()
     {
