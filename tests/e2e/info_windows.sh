@@ -44,13 +44,9 @@ share_in() { at_least "$(share_of "$1" "$2" "$3" "$4" "$5" "$6")" "$7"; }
 
 # Opens the item at this position of the "?" menu: the first menu is opened by a click, and Left
 # wraps round to the last one.
-visible_windows() { xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l; }
-menu_open() { [ "$(visible_windows)" -gt "$VISIBLE_BEFORE" ]; }
-
 open_info_item() {
     VISIBLE_BEFORE=$(visible_windows)
     xdotool mousemove "$((MAIN_X + 15))" "$((MAIN_Y + 10))" click 1
-    # The popup menu is an unnamed override-redirect window: keys go to it once it is up.
     poll 15 menu_open || fail "the game menu did not open"
     xdotool key Left
     for _ in $(seq 1 "$1"); do xdotool key Down; done

@@ -39,6 +39,11 @@ find_window() {
     [ -n "$id" ] && echo "$id"
 }
 
+# How many windows of the game are visible. A popup menu is one of them, unnamed: after a click
+# on the menu bar, keys go to the menu once menu_open says it is up (VISIBLE_BEFORE counted first).
+visible_windows() { xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l; }
+menu_open() { [ "$(visible_windows)" -gt "$VISIBLE_BEFORE" ]; }
+
 # Whether no visible window has this title.
 window_gone() {
     ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1

@@ -20,15 +20,22 @@ export WAYLAND_DISPLAY=vekso-test XDG_SESSION_TYPE=wayland
 
 # A window's client area holds its controls; with a place given, it stands there below weston's
 # title bar. Weston's own X11 window manager places a window that belongs to another one itself.
+# Weston places a window after it is mapped, so the check is polled until it holds.
 expect_window() {
     id=$(wait_window "$1") || fail "window $1 never appeared"
+    poll 15 window_as_expected "$@" || fail "$1: $WHY"
     set -- "$@" $(client_origin "$id") $(client_size "$id")
-    if [ "$3" != - ]; then
-        [ "$5" -ge "$3" ] && [ "$5" -le $(($3 + 20)) ] && [ "$6" -ge "$4" ] && [ "$6" -le $(($4 + 60)) ] ||
-            fail "$1 at $5,$6: not placed at $3,$4"
-    fi
-    [ "$8" -ge "$2" ] || fail "$1: client height $8 cuts its controls (needs $2)"
     echo "weston: $1: client at $5,$6, ${7}x$8"
+}
+
+# window_as_expected <title> <height> <x|-> <y|->: whether the window $id stands and is sized so.
+window_as_expected() {
+    set -- "$1" "$2" "$3" "$4" $(client_origin "$id") $(client_size "$id")
+    if [ "$3" != - ] && ! { [ "$5" -ge "$3" ] && [ "$5" -le $(($3 + 20)) ] && [ "$6" -ge "$4" ] && [ "$6" -le $(($4 + 60)) ]; }; then
+        WHY="at $5,$6: not placed at $3,$4"
+        return 1
+    fi
+    [ "$8" -ge "$2" ] || { WHY="client height $8 cuts its controls (needs $2)"; return 1; }
 }
 
 if [ "$MODE" = xwayland ]; then

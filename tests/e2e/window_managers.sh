@@ -79,8 +79,9 @@ check_secondary() {
 # to a neighbour menu with its first item highlighted.
 open_menu_item() {
     xdotool windowfocus --sync "$MAIN_WINDOW"
+    VISIBLE_BEFORE=$(visible_windows)
     xdotool mousemove "$((MX + 15))" "$((MY + 10))" click 1
-    sleep 0.3
+    poll 15 menu_open || fail "the game menu did not open under $WM"
     xdotool key $1
     for _ in $(seq 1 "$2"); do xdotool key Down; done
     xdotool key Return
@@ -102,9 +103,9 @@ for action in MINIMIZE MAXIMIZE_HORZ CLOSE; do
     case " $(allowed_actions "$MAIN_WINDOW") " in *" $action "*) ;; *) fail "main window lacks $action" ;; esac
 done
 # The box and its bevel end above the client area's last row, which shows the window's green.
+poll 15 pixel_is $((MX + 200)) $((MY + H - 1)) "#008000" ||
+    fail "main window's last client row is $(screen_pixel $((MX + 200)) $((MY + H - 1))), not background: the box is cut"
 screenshot "wm-$WM-main"
-last=$(import -window root -crop "1x1+$((MX + 200))+$((MY + H - 1))" -depth 8 txt:- | awk 'NR==2{print $3}')
-[ "$last" = "#008000" ] || fail "main window's last client row is $last, not background: the box is cut"
 echo "$WM: main: frame $left $right $top $bottom, client ${W}x$H, actions $(allowed_actions "$MAIN_WINDOW")"
 
 xdotool windowfocus --sync "$MAIN_WINDOW"
