@@ -3,7 +3,9 @@
 
 #include "platform/Guard.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QWidget>
 #include <string>
 
@@ -30,6 +32,10 @@ int& Arguments(const char* programName, const char* platforms)
         argumentVector[2] = platformList.data();
         argumentCount = 3;
     }
+    // Scale by the desktop's own factor, 1.25 and 1.5 included, rather than rounding it to a whole
+    // number: the window keeps the size the desktop asks for; panels keep their bevels even
+    // themselves. This has to be chosen before the application object exists.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     return argumentCount;
 }
 
@@ -41,6 +47,7 @@ TApplication::TApplication(const char* programName, const char* platforms)
     // Only the main window's close ends the run; hidden or open secondary windows do not hold it.
     setQuitOnLastWindowClosed(false);
     Application = this;
+    InstallQtTranslation();
 }
 
 TApplication::~TApplication()
@@ -48,6 +55,16 @@ TApplication::~TApplication()
     // Windows go before the QApplication they live in.
     forms_.clear();
     Application = nullptr;
+}
+
+void TApplication::InstallQtTranslation()
+{
+    // The dialogs and buttons Qt draws for the game stand in for the system's own, which speak the
+    // program's language whatever the desktop's locale. Only the base module's catalogue: the game
+    // uses no other Qt module with texts, and the catalogue of all modules costs start-up time.
+    // Where it is not installed, they stay English and the game runs on.
+    if (qtTranslator_.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&qtTranslator_);
 }
 
 int TApplication::Run()

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -40,6 +41,9 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    void InstallQtTranslation();
+
+    QTranslator qtTranslator_;
     std::vector<std::unique_ptr<QWidget>> forms_;
 };
 

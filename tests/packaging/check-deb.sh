@@ -20,7 +20,7 @@ field Maintainer | grep -Eq '^[^<]+ <[^@> ]+@[^> ]+>$' || fail "Maintainer '$(fi
 # Names only: "a (>= 1), b | c" -> one name per line.
 depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//')
 for name in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins \
-            fonts-liberation fonts-dejavu-core; do
+            fonts-liberation fonts-dejavu-core qt6-translations-l10n; do
     echo "$depends" | grep -qx "$name" || fail "Depends lacks $name: $(field Depends)"
 done
 
