@@ -1,4 +1,4 @@
-// The program's icon, for the main window's title bar and the help window.
+// The program's icon for the main window's title bar, handed to the window system as pixels.
 #pragma once
 
 #include <QIcon>

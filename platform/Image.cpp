@@ -1,4 +1,5 @@
-// TImage: takes no pointer input, so moves over a picture belong to its window.
+// TImage: takes no pointer input, so moves over a picture belong to its window. Pictures are drawn
+// from their vector source each time, so they are sharp at any scale of the screen.
 #include "platform/Image.h"
 
 #include <QPainter>
@@ -12,25 +13,23 @@ TImage::TImage(QWidget* parent, int left, int top, int width, int height) : QWid
 
 void TImage::LoadStretched(const QString& svgResource)
 {
+    LoadIcon(svgResource, QSize());
+}
+
+void TImage::LoadIcon(const QString& svgResource, QSize size)
+{
     if (!svg_)
         svg_ = new QSvgRenderer(this);
     svg_->load(svgResource);
     svg_->setAspectRatioMode(Qt::IgnoreAspectRatio);
-    update();
-}
-
-void TImage::LoadIcon(const QIcon& icon, QSize size)
-{
-    icon_ = icon;
-    iconSize_ = size;
+    drawSize_ = size;
     update();
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
+    if (!svg_ || !svg_->isValid())
+        return;
     QPainter painter(this);
-    if (svg_ && svg_->isValid())
-        svg_->render(&painter, QRectF(rect()));
-    else if (!icon_.isNull())
-        painter.drawPixmap(0, 0, icon_.pixmap(iconSize_));
+    svg_->render(&painter, drawSize_.isValid() ? QRectF(QPointF(0, 0), drawSize_) : QRectF(rect()));
 }

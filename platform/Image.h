@@ -1,7 +1,6 @@
-// A picture control: an SVG stretched to the control, or an icon drawn at its own size.
+// A picture control: an SVG stretched to the control, or drawn at a size of its own.
 #pragma once
 
-#include <QIcon>
 #include <QWidget>
 
 class QSvgRenderer;
@@ -12,14 +11,13 @@ public:
 
     // The drawing fills the control; the background shows around it.
     void LoadStretched(const QString& svgResource);
-    // The icon at its own size from the top-left corner.
-    void LoadIcon(const QIcon& icon, QSize size);
+    // The drawing at this size from the top-left corner, as an icon sits in its picture.
+    void LoadIcon(const QString& svgResource, QSize size);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QSvgRenderer* svg_ = nullptr;
-    QIcon icon_;
-    QSize iconSize_;
+    QSize drawSize_;
 };

@@ -5,33 +5,46 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QTransform>
+#include <algorithm>
 
 namespace {
 
-// Draws width rings inside rect: top and left in one colour, bottom and right in the other.
-void Frame3D(QPainter& painter, QRect& rect, const QColor& topLeft, const QColor& bottomRight, int width)
+// Draws rings inside rect, in device pixels: top and left in one colour, bottom and right in the other.
+void Frame3D(QPainter& painter, QRect& rect, const QColor& topLeft, const QColor& bottomRight, int rings)
 {
-    for (int i = 0; i < width && rect.width() > 1 && rect.height() > 1; ++i) {
-        painter.setPen(topLeft);
-        painter.drawLine(rect.left(), rect.top(), rect.right() - 1, rect.top());
-        painter.drawLine(rect.left(), rect.top(), rect.left(), rect.bottom() - 1);
-        painter.setPen(bottomRight);
-        painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
-        painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+    for (int i = 0; i < rings && rect.width() > 1 && rect.height() > 1; ++i) {
+        painter.fillRect(rect.left(), rect.top(), rect.width() - 1, 1, topLeft);
+        painter.fillRect(rect.left(), rect.top(), 1, rect.height() - 1, topLeft);
+        painter.fillRect(rect.right(), rect.top(), 1, rect.height(), bottomRight);
+        painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, bottomRight);
         rect.adjust(1, 1, -1, -1);
     }
 }
 
-void DrawBevel(QPainter& painter, QRect& rect, TBevel bevel, int width)
+void DrawBevel(QPainter& painter, QRect& rect, TBevel bevel, int rings)
 {
     if (bevel == TBevel::None)
         return;
     const QColor light = ToQColor(clBtnHighlight);
     const QColor shadow = ToQColor(clBtnShadow);
     if (bevel == TBevel::Raised)
-        Frame3D(painter, rect, light, shadow, width);
+        Frame3D(painter, rect, light, shadow, rings);
     else
-        Frame3D(painter, rect, shadow, light, width);
+        Frame3D(painter, rect, shadow, light, rings);
+}
+
+// Under a fractional scale a panel's edges fall between device pixels, so one-pixel lines drawn
+// in its own coordinates come out one or two pixels wide depending on where the panel stands.
+// Switches the painter to device pixels and returns the panel's rectangle there, its edges on the
+// pixels Qt fills for the background.
+QRect ToDevicePixels(QPainter& painter, const QRect& logical)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF exact = toDevice.mapRect(QRectF(logical));
+    painter.setWorldTransform(toDevice.inverted(), true);
+    return QRect(QPoint(qRound(exact.left()), qRound(exact.top())),
+                 QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
 }
 
 } // namespace
@@ -124,11 +137,19 @@ void TPanel::changeEvent(QEvent* event)
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QRect inside = rect();
-    DrawBevel(painter, inside, bevelOuter_, bevelWidth_);
-    DrawBevel(painter, inside, bevelInner_, bevelWidth_);
+    if (bevelOuter_ != TBevel::None || bevelInner_ != TBevel::None) {
+        // Every ring as thick as the scale makes one pixel, the same on every panel.
+        const qreal scale = painter.deviceTransform().m11();
+        const int rings = std::max(1, qRound(bevelWidth_ * scale));
+        painter.save();
+        QRect device = ToDevicePixels(painter, rect());
+        DrawBevel(painter, device, bevelOuter_, rings);
+        DrawBevel(painter, device, bevelInner_, rings);
+        painter.restore();
+    }
     if (!caption_.isEmpty()) {
+        const int inset = (bevelOuter_ != TBevel::None) * bevelWidth_ + (bevelInner_ != TBevel::None) * bevelWidth_;
         painter.setPen(ToQColor(fontColor_));
-        painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+        painter.drawText(rect().adjusted(inset, inset, -inset, -inset), Qt::AlignCenter | Qt::TextSingleLine, caption_);
     }
 }

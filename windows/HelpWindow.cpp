@@ -1,12 +1,10 @@
 // The help window's layout; its close button is its only control that takes the focus.
 #include "windows/HelpWindow.h"
 
-#include "app/ProgramIcon.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/Controls.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -36,7 +34,7 @@ TFormHelp::TFormHelp()
     const QFont text = MappedFont(QStringLiteral("MS Sans Serif"), 10);
     Image1 = new TImage(Client(), 16, 8, 49, 33);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->LoadIcon(ProgramIcon(), QSize(32, 32));
+    Image1->LoadIcon(QStringLiteral(":/icon.svg"), QSize(32, 32));
     Label2 = AutoSizeLabel(Client(), "Label2", 88, 8, QStringLiteral("Вексо - 15"),
                            MappedFont(QStringLiteral("MS Sans Serif"), 14, true));
     Label1 = WrappedLabel(Client(), "Label1", QRect(8, 48, 281, 81), HelpIntro, text);
