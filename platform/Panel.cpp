@@ -2,7 +2,9 @@
 #include "platform/Panel.h"
 
 #include "platform/Fonts.h"
+#include "platform/PanelAccessible.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 #include <QTransform>
@@ -51,6 +53,7 @@ QRect ToDevicePixels(QPainter& painter, const QRect& logical)
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent)
 {
+    InstallPanelAccessibility();
     setAutoFillBackground(true);
     setFont(MappedFont(QStringLiteral("MS Sans Serif"), 8));
     ApplyBackground();
@@ -62,6 +65,11 @@ void TPanel::SetCaption(const QString& caption)
         return;
     caption_ = caption;
     update();
+    // The caption is the panel's accessible name: tell a listening screen reader it changed.
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TPanel::SetColor(TColor color)
