@@ -27,12 +27,13 @@ QColor Drawn(const QWidget* widget)
     return widget->palette().color(QPalette::Window);
 }
 
-// Presses the dialog's own button that adds the current colour to the custom colours.
+// Presses the dialog's own button that adds the current colour to the custom colours, found by its
+// text in the language the dialog speaks.
 void AddCustomColor(QColorDialog& dialog, const QColor& color)
 {
     dialog.setCurrentColor(color);
     for (QPushButton* button : dialog.findChildren<QPushButton*>())
-        if (button->text().contains(QStringLiteral("Custom")))
+        if (button->text() == QColorDialog::tr("&Add to Custom Colors"))
             button->click();
 }
 
