@@ -18,16 +18,20 @@ void TImage::LoadStretched(const QString& svgResource)
 
 void TImage::LoadIcon(const QString& svgResource, QSize size)
 {
-    if (!svg_)
-        svg_ = new QSvgRenderer(this);
-    svg_->load(svgResource);
-    svg_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    resource_ = svgResource;
+    delete svg_;
+    svg_ = nullptr;
     drawSize_ = size;
     update();
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
+    // Read at the first paint: windows made at start and never shown never read their pictures.
+    if (!svg_ && !resource_.isEmpty()) {
+        svg_ = new QSvgRenderer(resource_, this);
+        svg_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    }
     if (!svg_ || !svg_->isValid())
         return;
     QPainter painter(this);

@@ -1,6 +1,7 @@
 // A picture control: an SVG stretched to the control, or drawn at a size of its own.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QSvgRenderer;
@@ -18,6 +19,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString resource_;
     QSvgRenderer* svg_ = nullptr;
     QSize drawSize_;
 };
