@@ -38,6 +38,17 @@ window_as_expected() {
     [ "$8" -ge "$2" ] || { WHY="client height $8 cuts its controls (needs $2)"; return 1; }
 }
 
+# One real Alt+F4, then up to a second to see whether the game has gone (no nested poll: its
+# deadline is shared).
+alt_f4_ends_game() {
+    xdotool key alt+F4
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        game_exited && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 if [ "$MODE" = xwayland ]; then
     for _ in $(seq 1 200); do
         display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' weston.log)
@@ -69,10 +80,10 @@ else
     done
     awk -v g="${green:-0}" 'BEGIN { exit !(g > 0.01) }' || { cat game.log >&2; fail "no game window drawn on Wayland"; }
     kill -0 "$GAME_PID" || fail "game ended before Alt+F4"
-    # Keys reach the game through weston's window on the test's X server, and only as real input:
-    # the key is pressed there first, then close_game waits for the exit.
-    MAIN_WINDOW=$(xdotool search --name "^Weston Compositor" | head -n 1)
-    xdotool key alt+F4
-    close_game
+    # Keys reach the game through weston's window on the test's X server, and only as real input.
+    # Weston may give the new surface the keyboard a moment after it is drawn, so the key is
+    # pressed again until the game ends.
+    poll 15 alt_f4_ends_game || { kill "$GAME_PID"; fail "game still running after Alt+F4"; }
+    wait "$GAME_PID" || fail "game exited with status $?"
 fi
 [ "$(wc -c <vekso15.cfg)" -eq 20 ] || fail "Alt+F4 under weston ($MODE) did not write the 20-byte settings"
