@@ -28,7 +28,7 @@ contents=$(dpkg-deb -c "$deb")
 echo "$contents" | awk '$1 ~ /^[-l]/ { sub(/^\.\//, "", $6); print $6 }' | LC_ALL=C sort \
     | diff -u "$expected" - || fail "package files differ from $expected"
 for program in vekso15 vekso15-launch; do
-    echo "$contents" | grep -q "^-rwxr-xr-x .* \./usr/bin/$program\$" || fail "usr/bin/$program is not executable"
+    echo "$contents" | grep -q "^-rwxr-xr-x .* \./usr/games/$program\$" || fail "usr/games/$program is not executable"
 done
 
 # Resolves every dependency against this machine's packages and archives; installs nothing.

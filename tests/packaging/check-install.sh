@@ -1,10 +1,12 @@
 #!/bin/sh
 # Installs the build into a throw-away root under prefix /usr and checks what lands there: the
 # exact file list, a valid desktop entry and metainfo that point at each other, the icon at every
-# size it claims, and a metainfo release for this version.
-# usage: check-install.sh <build dir> <config> <expected file list> <version>
+# size it claims, a metainfo release and a changelog entry for this version, a manual page for
+# every program, and the licence text of the copyright file. Then installs it under /usr/local,
+# where the same files land with the programs in bin/.
+# usage: check-install.sh <build dir> <config> <expected file list> <version> <LICENSE file>
 set -eu
-build=$1 config=$2 expected=$3 version=$4
+build=$1 config=$2 expected=$3 version=$4 license=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 root="$work/root"
@@ -24,7 +26,7 @@ newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$share/metainfo/io.gi
 [ "$newest" = "$version" ] || fail "newest metainfo release is '$newest', the project is $version"
 
 exec_name=$(sed -n 's/^Exec=//p' "$desktop")
-[ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+[ -x "$root/usr/games/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 hicolor="$share/icons/hicolor"
 grep -q '<svg' "$hicolor/scalable/apps/$icon.svg" || fail "scalable icon $icon.svg is not SVG"
@@ -41,4 +43,30 @@ for dir in "$hicolor"/*x*/; do
     height=$(( ($5 << 24) | ($6 << 16) | ($7 << 8) | $8 ))
     [ "${width}x$height" = "$size" ] || fail "$size icon is ${width}x$height"
 done
+# Every program has its page in section 6 that man finds by name and renders without a warning.
+for program in "$root"/usr/games/*; do
+    name=$(basename "$program")
+    page=$(man -M "$share/man" -w 6 "$name") || fail "man finds no page for $name"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "manual page of $name: $warnings"
+done
+
+doc="$share/doc/vekso15"
+zcat "$doc/changelog.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] \
+    || fail "newest changelog entry is not for $version"
+
+# The copyright file's stand-alone MIT paragraph (the last one naming the licence), unfolded from
+# its indented form, holds the LICENSE file's text.
+awk '/^License: MIT$/ { text = ""; next } { text = text $0 "\n" } END { printf "%s", text }' \
+    "$doc/copyright" | sed 's/^ //; s/^\.$//' >"$work/copyright-text"
+sed -n '/^Permission/,$p' "$license" | diff -u - "$work/copyright-text" \
+    || fail "licence text of the copyright file differs from LICENSE"
+
+# Under any other prefix the same files land, with the programs in bin/ beside each other.
+local_root="$work/local"
+DESTDIR="$local_root" cmake --install "$build" --config "$config" --prefix /usr/local >/dev/null
+(cd "$local_root" && find . -type f -o -type l) | sed 's|^\./||' | LC_ALL=C sort >"$work/local.txt"
+sed 's|^usr/games/|usr/local/bin/|; t; s|^usr/|usr/local/|' "$expected" | LC_ALL=C sort \
+    | diff -u - "$work/local.txt" || fail "installed files under /usr/local differ"
 echo "installed tree as expected"

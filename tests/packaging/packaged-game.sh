@@ -9,10 +9,10 @@ set -- "$DEB_DIR"/*.deb
 [ $# -eq 1 ] && [ -f "$1" ] || fail "expected exactly one package in $DEB_DIR"
 dpkg-deb -x "$1" root
 export XDG_DATA_HOME="$here/data"
-GAME="$here/root/usr/bin/vekso15-launch"
+GAME="$here/root/usr/games/vekso15-launch"
 
 start_game
-[ "$(readlink "/proc/$GAME_PID/exe")" = "$here/root/usr/bin/vekso15" ] || fail "the launcher did not start the packaged game"
+[ "$(readlink "/proc/$GAME_PID/exe")" = "$here/root/usr/games/vekso15" ] || fail "the launcher did not start the packaged game"
 [ "$(readlink "/proc/$GAME_PID/cwd")" = "$XDG_DATA_HOME/vekso15" ] || fail "game runs in $(readlink "/proc/$GAME_PID/cwd")"
 screenshot packaged-game
 close_game
