@@ -43,12 +43,17 @@ for dir in "$hicolor"/*x*/; do
     height=$(( ($5 << 24) | ($6 << 16) | ($7 << 8) | $8 ))
     [ "${width}x$height" = "$size" ] || fail "$size icon is ${width}x$height"
 done
-# Every program has its page in section 6 that man finds by name and renders without a warning.
+# Every program has its page in section 6, in English and in Russian, that man finds by name for
+# the locale and renders without a warning.
 for program in "$root"/usr/games/*; do
     name=$(basename "$program")
-    page=$(man -M "$share/man" -w 6 "$name") || fail "man finds no page for $name"
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
-    [ -z "$warnings" ] || fail "manual page of $name: $warnings"
+    for locale in C:man6 ru_RU.UTF-8:ru/man6; do
+        page=$(MANPATH="$share/man" man -L "${locale%%:*}" -w 6 "$name") \
+            || fail "man finds no page for $name in ${locale%%:*}"
+        [ "$page" = "$share/man/${locale#*:}/$name.6.gz" ] || fail "man shows $page for $name in ${locale%%:*}"
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "manual page $page: $warnings"
+    done
 done
 
 doc="$share/doc/vekso15"
