@@ -18,6 +18,7 @@ poll() {
 # Starts the game in the current directory and waits until its main window is mapped. Mapped is
 # not yet painted: scenarios poll for what they look at.
 start_game() {
+    expect_no_key_held "before the game started"
     "$GAME" >game.log 2>&1 &
     GAME_PID=$!
     MAIN_WINDOW=$(wait_window "Вексо - 15") || fail "main window never appeared ($(game_state))"
@@ -68,15 +69,26 @@ screen_pixel() {
 pixel_is() { [ "$(screen_pixel "$1" "$2")" = "$3" ]; }
 pixel_is_not() { [ "$(screen_pixel "$1" "$2")" != "$3" ]; }
 
-# Closes the game with Alt+F4 and waits for it; fails unless it exits with status 0.
+# Closes the game with Alt+F4 and waits for it; fails unless it exits with status 0 and leaves no
+# key held. The keys go to the focused window, never with --window: xdotool sends an event to the
+# window named whenever that window lacks the focus, so the releases after the game has gone fail
+# (BadWindow) and Alt and F4 stay held for the next game in this server.
 close_game() {
     xdotool windowfocus --sync "$MAIN_WINDOW" 2>/dev/null || true
-    xdotool key --window "$MAIN_WINDOW" alt+F4
+    xdotool key alt+F4
     poll 10 game_exited || { kill "$GAME_PID"; fail "game still running after Alt+F4"; }
     wait "$GAME_PID" || fail "game exited with status $?"
+    expect_no_key_held "after Alt+F4"
 }
 
 game_exited() { ! kill -0 "$GAME_PID" 2>/dev/null; }
+
+# A key held in the server reaches the next window that takes the keyboard, the game's or the window
+# manager's, as if the player held it.
+expect_no_key_held() {
+    held=$(python3 "$(dirname "$E2E_LIB")/keys-held.py") || fail "could not read the keyboard's state"
+    [ -z "$held" ] || fail "keys held $1: $held"
+}
 
 # Saves a screenshot of the whole screen under the artefact directory.
 screenshot() {

@@ -89,10 +89,6 @@ open_menu_item() {
 
 # A real drag, closed with Alt+F4, on a run of its own.
 (. "$(dirname "$E2E_LIB")/drag.sh") || fail "the drag scenario failed under $WM"
-# Alt+F4 can leave Alt and F4 held in the server when the window goes before their releases are
-# sent: a held Alt turns the next press into the window manager's Alt+drag or Alt+F1, and a held
-# F4 swallows the next Alt+F4.
-xdotool keyup Alt_L F4
 
 # An empty records table: the records window opens with its header row alone.
 : >rekord4.res

@@ -170,7 +170,9 @@ private slots:
     }
 
     // A writer killed at random moments while it rewrites the file again and again: after every
-    // kill the file holds one whole record, the old one or one of those written.
+    // kill the file holds one whole record, one of those written. The clock starts
+    // once the writer has replaced the file a first time: on a loaded machine a child may not run
+    // at all within the few milliseconds before its kill.
     void aKillNeverLeavesAShortFile()
     {
         constexpr int Runs = 300;
@@ -179,35 +181,41 @@ private slots:
         std::mt19937 random(std::random_device{}());
         std::uniform_int_distribution<int> killAfterUs(0, 4000);
         int runs = 0;
-        int ranOver = 0;
         int leftovers = 0;
         for (; runs < Runs && !bound.hasExpired(); ++runs) {
             WriteAll(Name, EncodeSettings(Old));
+            int started[2];
+            QCOMPARE(pipe(started), 0);
             const pid_t writer = fork();
             if (writer == 0) {
+                WriteSettingsFile(New);
+                if (write(started[1], "w", 1) != 1)
+                    _exit(1);
                 for (;;) {
-                    WriteSettingsFile(New);
                     WriteSettingsFile(Other);
+                    WriteSettingsFile(New);
                 }
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(random)));
+            close(started[1]);
+            char mark = 0;
+            const bool writing = read(started[0], &mark, 1) == 1;
+            close(started[0]);
+            if (writing)
+                std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(random)));
             kill(writer, SIGKILL);
             QCOMPARE(waitpid(writer, nullptr, 0), writer);
+            QVERIFY2(writing, "the writer never replaced the file");
 
             const QByteArray bytes = ReadAll(Name);
             QCOMPARE(bytes.size(), SettingsRecordSize);
-            QVERIFY(bytes == EncodeSettings(Old) || bytes == EncodeSettings(New) || bytes == EncodeSettings(Other));
-            if (bytes != EncodeSettings(Old))
-                ++ranOver;
+            QVERIFY(bytes == EncodeSettings(New) || bytes == EncodeSettings(Other));
             // A kill between naming the new file and renaming it leaves it beside the old one.
             for (const QString& name : Leftovers(dir.Path())) {
                 ++leftovers;
                 QVERIFY(QFile::remove(dir.FilePath(name)));
             }
         }
-        qInfo("%d kills, %d of them after the writer had replaced the file, %d stray new files left", runs,
-              ranOver, leftovers);
-        QVERIFY(ranOver > 0);
+        qInfo("%d kills, %d stray new files left", runs, leftovers);
     }
 };
 
