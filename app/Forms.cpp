@@ -1,4 +1,4 @@
-// Storage of the window references.
+// The start-up instances stay reachable by name, as the design gives each window class one.
 #include "app/Forms.h"
 
 TForm1* Form1 = nullptr;

@@ -1,31 +1,40 @@
 // The main menu tree, in the order of the menu bar, with access keys and shortcuts.
 #include "app/MainWindow.h"
 
+#include "board/CellGeometry.h"
 #include "platform/Guard.h"
 #include "platform/Menus.h"
+#include "settings/Appearance.h"
 
 #include <QAction>
 #include <QMenuBar>
+#include <functional>
+#include <iterator>
 
 namespace {
 
-template <class Handler>
-QAction* AddItem(QMenu* menu, const QString& caption, TForm1* form, Handler handler,
-                 const QKeySequence& shortcut = {})
+// The four colour items: each lets the player pick one part of the appearance in the dialog.
+struct ColorItem {
+    QAction* TForm1::*item;
+    const char* caption;
+    TColor Appearance::*part;
+};
+
+const ColorItem ColorItems[] = {
+    {&TForm1::N11, "Цвет общего фона", &Appearance::Background},
+    {&TForm1::N12, "Цвет коробки", &Appearance::Box},
+    {&TForm1::N13, "Цвет шашечек", &Appearance::Tile},
+    {&TForm1::N14, "Цвет чисел", &Appearance::Number},
+};
+
+// command: a handler of the window, or anything else callable with the window.
+template <class Command>
+QAction* AddItem(QMenu* menu, const QString& caption, TForm1* form, Command command, const QKeySequence& shortcut = {})
 {
     QAction* item = menu->addAction(caption);
     item->setShortcut(shortcut);
-    QObject::connect(item, &QAction::triggered, form, Guarded(form, handler));
-    return item;
-}
-
-template <class Handler>
-QAction* AddSizeItem(QMenu* menu, const QString& caption, TForm1* form, Handler handler)
-{
-    QAction* item = AddItem(menu, caption, form, handler);
-    // Plain check items, not a radio group: the size commands set the one check mark themselves,
-    // and only the checked one shows a mark.
-    item->setCheckable(true);
+    QObject::connect(item, &QAction::triggered, form,
+                     [form, command] { RunGuarded([&] { std::invoke(command, form); }); });
     return item;
 }
 
@@ -41,20 +50,20 @@ void TForm1::CreateMainMenu()
     N4 = AddItem(N1, QStringLiteral("&Выход"), this, &TForm1::N4Click, QKeySequence(Qt::ALT | Qt::Key_F4));
 
     N5 = AddMenu(bar, QStringLiteral("На&стройка"));
-    N3x31 = AddSizeItem(N5, QStringLiteral("3 x 3"), this, &TForm1::N3x31Click);
-    N4x41 = AddSizeItem(N5, QStringLiteral("4 x 4"), this, &TForm1::N4x41Click);
-    N5x51 = AddSizeItem(N5, QStringLiteral("5 x 5"), this, &TForm1::N5x51Click);
-    N6x61 = AddSizeItem(N5, QStringLiteral("6 x 6"), this, &TForm1::N6x61Click);
-    N7x71 = AddSizeItem(N5, QStringLiteral("7 x 7"), this, &TForm1::N7x71Click);
-    N8x81 = AddSizeItem(N5, QStringLiteral("8 x 8"), this, &TForm1::N8x81Click);
-    N9x91 = AddSizeItem(N5, QStringLiteral("9 x 9"), this, &TForm1::N9x91Click);
-    N10x101 = AddSizeItem(N5, QStringLiteral("10 x 10"), this, &TForm1::N10x101Click);
+    for (int32_t index = 0; index < int32_t(std::size(SizeItems)); ++index) {
+        const int32_t size = MinBoardSize + index;
+        QAction* item = AddItem(N5, QStringLiteral("%1 x %1").arg(size), this,
+                                [index](TForm1* form) { form->MetMenu(index); });
+        // Plain check items, not a radio group: the size commands set the one check mark
+        // themselves, and only the checked one shows a mark.
+        item->setCheckable(true);
+        this->*SizeItems[index] = item;
+    }
     N6 = N5->addSeparator();
     N10 = AddSubmenu(N5, QStringLiteral("Настройка цвета"));
-    N11 = AddItem(N10, QStringLiteral("Цвет общего фона"), this, &TForm1::N11Click);
-    N12 = AddItem(N10, QStringLiteral("Цвет коробки"), this, &TForm1::N12Click);
-    N13 = AddItem(N10, QStringLiteral("Цвет шашечек"), this, &TForm1::N13Click);
-    N14 = AddItem(N10, QStringLiteral("Цвет чисел"), this, &TForm1::N14Click);
+    for (const ColorItem& c : ColorItems)
+        this->*c.item = AddItem(N10, QString::fromUtf8(c.caption), this,
+                                [part = c.part](TForm1* form) { form->ChooseColor(part); });
     N15 = AddItem(N10, QStringLiteral("Цвета по умолчанию"), this, &TForm1::N15Click);
 
     N7 = AddMenu(bar, QStringLiteral("?"));

@@ -60,10 +60,9 @@ void TForm1::N4Click()
 void TForm1::CheckSizeItem(int32_t index)
 {
     // By board size, not by the menu's order: the menu may gain or reorder items.
-    QAction* const sizeItems[] = {N3x31, N4x41, N5x51, N6x61, N7x71, N8x81, N9x91, N10x101};
-    static_assert(std::size(sizeItems) == MaxBoardSize - MinBoardSize + 1);
-    for (int32_t i = 0; i < int32_t(std::size(sizeItems)); ++i)
-        sizeItems[i]->setChecked(i == index);
+    static_assert(std::size(SizeItems) == MaxBoardSize - MinBoardSize + 1);
+    for (int32_t i = 0; i < int32_t(std::size(SizeItems)); ++i)
+        (this->*SizeItems[i])->setChecked(i == index);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 
 class QAction;
 class QMenu;
+struct Appearance;
 class TColorDialog;
 class TImage;
 class TPanel;
@@ -63,18 +64,8 @@ public:
     // Settings.
     void FormClose();
     void MetMenu(int32_t index);
-    void N3x31Click();
-    void N4x41Click();
-    void N5x51Click();
-    void N6x61Click();
-    void N7x71Click();
-    void N8x81Click();
-    void N9x91Click();
-    void N10x101Click();
-    void N11Click();
-    void N12Click();
-    void N13Click();
-    void N14Click();
+    // The colour commands: the shared dialog, then its colour on this part of the appearance.
+    void ChooseColor(TColor Appearance::*part);
     void N15Click();
 
     // Information windows.
@@ -94,3 +85,8 @@ protected:
 private:
     void CreateMainMenu();
 };
+
+// The eight size items in board-size order, from 3 x 3 to 10 x 10: the menu, the size commands
+// and the check mark are all made from this table.
+inline constexpr QAction* TForm1::*SizeItems[] = {&TForm1::N3x31, &TForm1::N4x41, &TForm1::N5x51, &TForm1::N6x61,
+                                                  &TForm1::N7x71, &TForm1::N8x81, &TForm1::N9x91, &TForm1::N10x101};

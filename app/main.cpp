@@ -2,7 +2,7 @@
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "platform/Application.h"
-#include "platform/Exception.h"
+#include "platform/Guard.h"
 #include "records/NameEntryWindow.h"
 #include "records/RecordsWindow.h"
 #include "windows/AboutBox.h"
@@ -16,9 +16,8 @@ int main(int, char** argv)
     // X11 first, XWayland included: there the windows keep their places and title bars. Wayland
     // alone only where no X server answers; Qt tries the list in order.
     TApplication application(argv[0], "xcb;wayland");
-    try {
+    return RunStartUp([] {
         Application->Title = QStringLiteral("Вексо-15");
-        QGuiApplication::setDesktopFileName(QStringLiteral("vekso15"));
         Form1 = Application->CreateForm<TForm1>();
         // The start-up instances of the other windows are never shown: they are made as soon as
         // the loop runs, so the main window does not wait for them to appear.
@@ -30,8 +29,5 @@ int main(int, char** argv)
             Form2 = Application->CreateForm<TForm2>();
         });
         return Application->Run();
-    } catch (const Exception& error) {
-        Application->ShowException(error);
-        return 0;
-    }
+    });
 }

@@ -1,4 +1,4 @@
-// splitmix64: every output bit is well mixed, so draws modulo small board sizes stay uniform.
+// splitmix64, whose high bits are as well mixed as its low ones, so a draw can take the top 31.
 #include "board/Random.h"
 
 #include <chrono>

@@ -9,6 +9,8 @@
 void SeedFromClock();
 
 // A non-negative 31-bit draw reduced modulo n; 0 when n is 0, without advancing the generator.
+// The reduction makes each of the first 2^31 mod n results one draw in 2^31 likelier than the
+// others: a bias below n / 2^31, under 5e-8 for the 99 tiles of the largest board.
 int32_t RandomBelow(int32_t n);
 
 // Replaces the seed source of SeedFromClock (tests use a fixed one to reproduce deals);

@@ -2,6 +2,7 @@
 #include "platform/Application.h"
 
 #include "platform/Guard.h"
+#include "platform/ProcessSettings.h"
 
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -32,29 +33,33 @@ int& Arguments(const char* programName, const char* platforms)
         argumentVector[2] = platformList.data();
         argumentCount = 3;
     }
-    // Scale by the desktop's own factor, 1.25 and 1.5 included, rather than rounding it to a whole
-    // number: the window keeps the size the desktop asks for; panels keep their bevels even
-    // themselves. This has to be chosen before the application object exists.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     return argumentCount;
 }
 
 } // namespace
 
 TApplication::TApplication(const char* programName, const char* platforms)
-    : QApplication(Arguments(programName, platforms), argumentVector)
+    // The process-wide settings come first: Qt reads some of them while the base class is built.
+    : QApplication((MakeProcessSettings(), Arguments(programName, platforms)), argumentVector)
 {
-    // Only the main window's close ends the run; hidden or open secondary windows do not hold it.
-    setQuitOnLastWindowClosed(false);
     Application = this;
     InstallQtTranslation();
 }
 
 TApplication::~TApplication()
 {
-    // Windows go before the QApplication they live in.
-    forms_.clear();
+    // Windows go before the QApplication they live in; each one leaves the list as it goes.
+    while (!forms_.empty())
+        delete forms_.front();
     Application = nullptr;
+}
+
+void TApplication::Own(QWidget* form)
+{
+    forms_.push_back(form);
+    if (!MainForm)
+        MainForm = form;
+    connect(form, &QObject::destroyed, this, [this](QObject* gone) { std::erase(forms_, gone); });
 }
 
 void TApplication::InstallQtTranslation()

@@ -6,7 +6,6 @@
 #include <QTranslator>
 #include <exception>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QWidget;
@@ -28,9 +27,17 @@ public:
     Form* CreateForm(Args&&... args)
     {
         auto* form = new Form(std::forward<Args>(args)...);
-        forms_.emplace_back(form);
-        if (!MainForm)
-            MainForm = form;
+        Own(form);
+        return form;
+    }
+
+    // A window a command opens: owned by the application until it is closed, then released, so
+    // a long session keeps nothing of the windows the player has closed.
+    template <class Form>
+    Form* OpenForm()
+    {
+        Form* form = CreateForm<Form>();
+        form->setAttribute(Qt::WA_DeleteOnClose);
         return form;
     }
 
@@ -41,10 +48,12 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    void Own(QWidget* form);
     void InstallQtTranslation();
 
     QTranslator qtTranslator_;
-    std::vector<std::unique_ptr<QWidget>> forms_;
+    // The windows alive: a window leaves the list when it is destroyed.
+    std::vector<QObject*> forms_;
 };
 
 extern TApplication* Application;

@@ -4,7 +4,6 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QShortcut>
 
 namespace {
 
@@ -48,15 +47,5 @@ TBitBtn::TBitBtn(QWidget* parent, TBitBtnKind kind) : QPushButton(parent)
         setText(QStringLiteral("OK"));
         setIcon(QIcon(new CheckMarkEngine));
         break;
-    }
-}
-
-void TBitBtn::MakeDefault()
-{
-    // QPushButton's default only works inside a QDialog; the game's windows are main windows.
-    setDefault(true);
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), window());
-        connect(shortcut, &QShortcut::activated, this, &QPushButton::click);
     }
 }

@@ -8,7 +8,4 @@ enum class TBitBtnKind { Ok };
 class TBitBtn : public QPushButton {
 public:
     TBitBtn(QWidget* parent, TBitBtnKind kind);
-
-    // The window's default button: Enter or Return anywhere in its window presses it.
-    void MakeDefault();
 };

@@ -11,12 +11,10 @@ constexpr TColor clMaroon = 0x00000080;
 constexpr TColor clGreen = 0x00008000;
 constexpr TColor clTeal = 0x00808000;
 constexpr TColor clRed = 0x000000FF;
-constexpr TColor clWhite = 0x00FFFFFF;
 
 constexpr TColor SystemColor(int index) { return static_cast<TColor>(0x80000000u + static_cast<uint32_t>(index)); }
 constexpr TColor clCaptionText = SystemColor(9);
 constexpr TColor clWindow = SystemColor(5);
-constexpr TColor clWindowText = SystemColor(8);
 constexpr TColor clBtnFace = SystemColor(15);
 constexpr TColor clBtnShadow = SystemColor(16);
 constexpr TColor clBtnHighlight = SystemColor(20);

@@ -1,16 +1,10 @@
-// TColorDialog over QColorDialog, with custom colours that last for the run and are never stored.
+// TColorDialog over QColorDialog, with custom colours that last for the run and are never stored:
+// Qt's own store for them points nowhere (see the process settings).
 #include "platform/ColorDialog.h"
 
 #include <QColorDialog>
-#include <QSettings>
 
-TColorDialog::TColorDialog() : customColors_(QColorDialog::customCount(), QColor(Qt::white))
-{
-    // Qt keeps custom colours in the user's "QtProject" settings, reads them back in the next run
-    // and writes them whenever a dialog is destroyed. The game writes nothing outside its working
-    // directory: point those settings where nothing can be read or created.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
-}
+TColorDialog::TColorDialog() : customColors_(QColorDialog::customCount(), QColor(Qt::white)) {}
 
 bool TColorDialog::Execute(QWidget* parent)
 {

@@ -6,6 +6,8 @@
 #include "platform/Fonts.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 
 TForm::TForm()
@@ -72,6 +74,27 @@ void TForm::ShowAndFocus()
     show();
     raise();
     activateWindow();
+}
+
+void TForm::SetDefaultButton(QPushButton* button)
+{
+    defaultButton_ = button;
+    button->setDefault(true);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    // Reached when the focused control leaves Enter alone: an edit or a grid does, and so does a
+    // button outside a dialog, which Qt's push button would otherwise ignore.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (QPushButton* button = focused ? focused : defaultButton_; button && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 bool TForm::event(QEvent* event)

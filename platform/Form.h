@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+class QPushButton;
+
 class TForm : public QMainWindow {
 public:
     TForm();
@@ -31,9 +33,14 @@ public:
     void CenterOnScreen();
     void ShowAndFocus();
 
+    // Enter presses the focused button, as on the platform the game was designed for; with the
+    // focus on anything else, it presses this button. Shown with the default button's frame.
+    void SetDefaultButton(QPushButton* button);
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ApplyColor();
@@ -42,5 +49,6 @@ private:
 
     TClientArea* client_ = nullptr;
     TColor color_ = clBtnFace;
+    QPushButton* defaultButton_ = nullptr;
     bool centrePending_ = false;
 };

@@ -226,19 +226,19 @@ QAccessibleInterface* GridCellAt(TStringGrid* grid, int row, int col)
     return table ? table->Cell(row, col) : nullptr;
 }
 
-QAccessibleInterface* GridFactory(const QString&, QObject* object)
+} // namespace
+
+QAccessibleInterface* GridAccessibleFactory(const QString& className, QObject* object)
 {
-    if (auto* grid = dynamic_cast<TStringGrid*>(object))
-        return new GridTable(grid);
+    // Asked by class name before Qt's own factory is asked with a base's, whatever the order the
+    // factories were installed in.
+    if (className == QLatin1String(TStringGrid::staticMetaObject.className()))
+        return new GridTable(static_cast<TStringGrid*>(object));
     return nullptr;
 }
 
-} // namespace
-
 void EnableGridAccessibility(TStringGrid* grid)
 {
-    static const bool installed = (QAccessible::installFactory(GridFactory), true);
-    (void)installed;
     // With a screen reader running, Qt's item view may have made its own table for the grid while
     // the grid was being built, before the grid's own class existed.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(grid);

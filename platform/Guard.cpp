@@ -1,14 +1,14 @@
-// RunGuarded: the one place a handler's error is caught; notify stays as the last resort.
+// The one place where a caught error is turned into what the player sees.
 #include "platform/Guard.h"
 
 #include "platform/Application.h"
 
 #include <stdexcept>
 
-void RunGuarded(const std::function<void()>& body)
+void ShowCaughtError()
 {
     try {
-        body();
+        throw;
     } catch (const std::exception& error) {
         Application->ShowException(error);
     } catch (...) {

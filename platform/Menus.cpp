@@ -1,4 +1,4 @@
-// Menus that draw unchecked check items as plain items.
+// Menus that draw unchecked check items as plain items: the size menu shows one mark, not eight boxes.
 #include "platform/Menus.h"
 
 #include <QMenu>
@@ -7,13 +7,13 @@
 
 namespace {
 
-class ClassicMenu : public QMenu {
+class MarkOnlyWhenChecked : public QMenu {
 public:
     using QMenu::QMenu;
 
 protected:
-    // The style draws an empty box for an unchecked check item; a classic menu draws nothing.
-    // The column for the marks stays, so captions keep their place.
+    // The style draws an empty box for an unchecked check item; drawn as an item that cannot be
+    // checked, it shows nothing there. The column for the marks stays, so captions keep their place.
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override
     {
         QMenu::initStyleOption(option, action);
@@ -26,14 +26,14 @@ protected:
 
 QMenu* AddMenu(QMenuBar* bar, const QString& caption)
 {
-    auto* menu = new ClassicMenu(caption, bar);
+    auto* menu = new MarkOnlyWhenChecked(caption, bar);
     bar->addMenu(menu);
     return menu;
 }
 
 QMenu* AddSubmenu(QMenu* menu, const QString& caption)
 {
-    auto* submenu = new ClassicMenu(caption, menu);
+    auto* submenu = new MarkOnlyWhenChecked(caption, menu);
     menu->addMenu(submenu);
     return submenu;
 }

@@ -1,4 +1,4 @@
-// Drop-down menus whose check items look like classic menu items.
+// Drop-down menus whose check items show a mark while checked and nothing otherwise.
 #pragma once
 
 #include <QString>

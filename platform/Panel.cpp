@@ -2,7 +2,6 @@
 #include "platform/Panel.h"
 
 #include "platform/Fonts.h"
-#include "platform/PanelAccessible.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -53,7 +52,6 @@ QRect ToDevicePixels(QPainter& painter, const QRect& logical)
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent)
 {
-    InstallPanelAccessibility();
     setAutoFillBackground(true);
     setFont(MappedFont(QStringLiteral("MS Sans Serif"), 8));
     ApplyBackground();

@@ -10,6 +10,9 @@
 enum class TBevel { None, Lowered, Raised };
 
 class TPanel : public QFrame {
+    // A class name of its own, which screen readers' accessibility factories are asked with first.
+    Q_OBJECT
+
 public:
     explicit TPanel(QWidget* parent);
 
@@ -20,8 +23,6 @@ public:
     int Top() const { return y(); }
     int Width() const { return width(); }
     int Height() const { return height(); }
-    void SetLeft(int left) { move(left, y()); }
-    void SetTop(int top) { move(x(), top); }
     void SetWidth(int width) { resize(width, height()); }
     void SetHeight(int height) { resize(width(), height); }
     void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }

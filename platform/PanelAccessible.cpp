@@ -56,21 +56,13 @@ private:
     }
 };
 
-QAccessibleInterface* PanelFactory(const QString&, QObject* object)
-{
-    // Panels have no meta-object of their own: Qt asks with the class name of their base.
-    if (auto* panel = dynamic_cast<TPanel*>(object))
-        return new PanelAccessible(panel);
-    return nullptr;
-}
-
 } // namespace
 
-void InstallPanelAccessibility()
+QAccessibleInterface* PanelAccessibleFactory(const QString& className, QObject* object)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&PanelFactory);
-        return true;
-    }();
-    (void)installed;
+    // Asked by class name before Qt's own factory is asked with the base's, "QFrame", whatever the
+    // order the factories were installed in.
+    if (className == QLatin1String(TPanel::staticMetaObject.className()))
+        return new PanelAccessible(static_cast<TPanel*>(object));
+    return nullptr;
 }

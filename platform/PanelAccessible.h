@@ -1,5 +1,9 @@
 // What assistive technology reads of a panel: its caption, and its visible children in reading order.
 #pragma once
 
-// Makes every panel answer for itself from then on; once per run is enough, more are ignored.
-void InstallPanelAccessibility();
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+// A factory for QAccessible::installFactory: the account of a TPanel, nothing for other objects.
+QAccessibleInterface* PanelAccessibleFactory(const QString& className, QObject* object);

@@ -1,4 +1,4 @@
-// ReplaceFileContent over QSaveFile.
+// Whole-file replacement: Qt writes the new file beside the old one; the game adds the sync Qt leaves out.
 #include "platform/SaveFile.h"
 
 #include <QFileInfo>

@@ -10,10 +10,10 @@
 
 namespace {
 
-// Where the classic grid puts a cell's text: two pixels in from the cell's left and top.
+// A cell's text starts two pixels in from the cell's left and top, clear of the grid lines.
 constexpr int TextInset = 2;
 
-// Draws each cell as the classic grid does: the cell face, the text whole and clipped at the cell's
+// Draws each cell: the cell face, the text whole and clipped at the cell's
 // edge, the lines the options ask for, and a dotted frame on the current cell while the grid has
 // the focus. The current cell is not highlighted; other selected cells are.
 class GridCells : public QStyledItemDelegate {
@@ -91,7 +91,7 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int fixedR
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
-    // The classic sunken client edge, two pixels wide.
+    // A sunken edge, two pixels wide, sets the cells apart from the window's face.
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setShowGrid(false);
     setWordWrap(false);

@@ -14,11 +14,14 @@ enum TGridOption : unsigned {
     goRangeSelect = 1u << 4,
 };
 
-// Cells are laid out as in the classic grid: a column's width and a row's height are those of its
-// cells, and the one-pixel grid line right of and below each cell comes on top of them. Texts are
+// A column's width and a row's height are those of its cells, as the layout gives them; the
+// one-pixel grid line right of and below each cell comes on top of them. Texts are
 // drawn whole from the cell's top left, clipped at its edge, never shortened with an ellipsis. The
 // current cell never lies in a fixed row, and screen readers read the fixed row as the column header.
 class TStringGrid : public QTableWidget {
+    // A class name of its own, which screen readers' accessibility factories are asked with first.
+    Q_OBJECT
+
 public:
     static constexpr int GridLineWidth = 1;
 

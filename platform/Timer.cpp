@@ -1,4 +1,4 @@
-// TTimer: a 1000 ms precise QTimer with an idempotent enable.
+// A precise timer, so the game clock gains no drift from the coarse timers Qt uses by default.
 #include "platform/Timer.h"
 
 TTimer::TTimer(QObject* owner) : QTimer(owner)

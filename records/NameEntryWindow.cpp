@@ -61,7 +61,7 @@ TFormVV::TFormVV()
     Edit1->setValidator(new Cp1251Validator(Edit1));
     BitBtn1 = new TBitBtn(Client(), TBitBtnKind::Ok);
     BitBtn1->setGeometry(125, 72, 113, 25);
-    BitBtn1->MakeDefault();
+    SetDefaultButton(BitBtn1);
     connect(BitBtn1, &QPushButton::clicked, this, Guarded(this, &TFormVV::BitBtn1Click));
     setTabOrder(Edit1, BitBtn1);
 
@@ -76,10 +76,14 @@ void TFormVV::BitBtn1Click()
     // A failure raises here: the new window keeps its header only and this one stays open.
     table->FillRows(MergeResult(size, Edit1->text(), Spin1->value()));
     table->ShowAndFocus();
-    hide();
+    stored_ = true;
+    close();
 }
 
 void TFormVV::closeEvent(QCloseEvent* event)
 {
-    event->ignore();
+    if (stored_)
+        TForm::closeEvent(event);
+    else
+        event->ignore();
 }

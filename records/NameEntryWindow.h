@@ -21,11 +21,14 @@ public:
     QSpinBox* Spin1;
     QSpinBox* Spin2;
 
-    // Merges the result into the records file, shows the new table and hides this window.
+    // Merges the result into the records file, shows the new table and closes this window.
     void BitBtn1Click();
 
 protected:
-    // Refuses every close: OK is the only way out, so the result is not lost to the window
+    // Refuses every close until OK has stored the result, so it is not lost to the window
     // manager's close, Alt+F4 or a compositor's title bar.
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool stored_ = false;
 };

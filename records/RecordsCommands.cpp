@@ -17,7 +17,7 @@
 
 void TForm1::VvImya()
 {
-    auto* entry = Application->CreateForm<TFormVV>();
+    auto* entry = Application->OpenForm<TFormVV>();
     entry->Spin1->setValue(ElapsedSeconds);
     entry->Spin2->setValue(BoardSize);
     entry->Label1->setText(TimeMessage(ElapsedSeconds));

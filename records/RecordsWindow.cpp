@@ -29,7 +29,7 @@ TFormRek::TFormRek()
 
     BitBtn1 = new TBitBtn(Client(), TBitBtnKind::Ok);
     BitBtn1->setGeometry(129, 198, 129, 25);
-    BitBtn1->MakeDefault();
+    SetDefaultButton(BitBtn1);
     connect(BitBtn1, &QPushButton::clicked, this, Guarded(this, &TFormRek::BitBtn1Click));
 }
 
@@ -50,7 +50,7 @@ void TFormRek::BitBtn1Click()
 
 TFormRek* OpenRecordsWindow(int32_t size)
 {
-    auto* window = Application->CreateForm<TFormRek>();
+    auto* window = Application->OpenForm<TFormRek>();
     window->show();
     window->setWindowTitle(RecordsCaption(size));
     const QStringList header = RecordsHeader();

@@ -22,5 +22,5 @@ public:
     void BitBtn1Click();
 };
 
-// A new records window owned by the application, shown, with its caption and header row.
+// A new records window, shown, with its caption and header row; released when it is closed.
 TFormRek* OpenRecordsWindow(int32_t size);

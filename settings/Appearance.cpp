@@ -14,18 +14,8 @@ void ApplyAppearance(TForm1& form, const Appearance& colors)
 {
     form.SetColor(colors.Background);
     form.Panel1->SetColor(colors.Box);
-    SetTileColor(colors.Tile);
-    SetNumberColor(colors.Number);
-}
-
-void SetTileColor(TColor color)
-{
-    for (TPanel* tile : Tiles)
-        tile->SetColor(color);
-}
-
-void SetNumberColor(TColor color)
-{
-    for (TPanel* tile : Tiles)
-        tile->SetFontColor(color);
+    for (TPanel* tile : Tiles) {
+        tile->SetColor(colors.Tile);
+        tile->SetFontColor(colors.Number);
+    }
 }

@@ -17,9 +17,6 @@ constexpr Appearance DefaultAppearance{clGreen, clTeal, clBtnFace, clRed};
 
 // Tile 1 is shown on every board size and all 100 tiles always agree, so it stands for them all.
 Appearance CurrentAppearance(const TForm1& form);
+// The tile colours go to every one of the 100 tiles, the blank and the hidden ones included, so a
+// later board size shows the same colours.
 void ApplyAppearance(TForm1& form, const Appearance& colors);
-
-// Every one of the 100 tiles, the blank and the hidden ones included, so a later board size shows
-// the same colours.
-void SetTileColor(TColor color);
-void SetNumberColor(TColor color);

@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 
 TAboutBox::TAboutBox()
 {
@@ -43,12 +42,8 @@ TAboutBox::TAboutBox()
                           MappedFont(QStringLiteral("MS Sans Serif"), 8, true));
 
     OKButton = Button(Client(), "OKButton", QRect(111, 148, 75, 25), QStringLiteral("OK"));
-    OKButton->setDefault(true);
+    SetDefaultButton(OKButton);
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
-    // The default button answers Enter wherever the focus is in the window.
-    auto* enter = new QShortcut(this);
-    enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    connect(enter, &QShortcut::activated, OKButton, &QPushButton::click);
 }
 
 void TAboutBox::OKButtonClick()

@@ -8,11 +8,10 @@
 
 namespace {
 
-// The application owns the new window; closing it only hides it, and nothing shows it again.
 template <class Window>
 void OpenNew()
 {
-    Application->CreateForm<Window>()->ShowAndFocus();
+    Application->OpenForm<Window>()->ShowAndFocus();
 }
 
 } // namespace

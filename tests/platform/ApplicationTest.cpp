@@ -48,6 +48,18 @@ private slots:
         QCOMPARE(shown_, QStringList{"Unknown error"});
     }
 
+    // A platform error that escapes start-up is shown, and the program ends with a failure status.
+    void aStartUpFailureIsShownAndEndsWithAFailureStatus()
+    {
+        QCOMPARE(RunStartUp([] { return 0; }), 0);
+        QVERIFY(shown_.isEmpty());
+
+        const int status = RunStartUp([]() -> int { throw EFCreateError("Cannot create file rekord4.res"); });
+
+        QVERIFY(status != 0);
+        QCOMPARE(shown_, QStringList{"Cannot create file rekord4.res"});
+    }
+
     void plainColoursConvertExactly_data()
     {
         QTest::addColumn<int>("value");

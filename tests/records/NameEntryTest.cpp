@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -88,10 +89,11 @@ private slots:
     }
 
     // The game may move on while the name entry is open; OK stores the game it was opened for.
+    // Both windows are released once closed, so a long session keeps nothing of them.
     void enterStoresTheGameTheWindowOpenedFor()
     {
         RecordsScene scene;
-        TFormVV* entry = OpenNameEntry(scene.Form(), 5, 3725);
+        const QPointer<TFormVV> entry = OpenNameEntry(scene.Form(), 5, 3725);
         QVERIFY(entry);
         QVERIFY(QTest::qWaitForWindowActive(entry));
         BoardSize = 7;
@@ -105,10 +107,13 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("rekord7.res")));
         const QList<TFormRek*> tables = VisibleForms<TFormRek>();
         QCOMPARE(tables.size(), 1);
-        QCOMPARE(tables.front()->windowTitle(), QStringLiteral("Таблица рекордов в режиме  5 x 5"));
-        QCOMPARE(tables.front()->TabRek->Cells(2, 1), QStringLiteral("1 ч. 2 мин. 5 с."));
-        QTest::mouseClick(tables.front()->BitBtn1, Qt::LeftButton);
-        QVERIFY(!tables.front()->isVisible());
+        const QPointer<TFormRek> table = tables.front();
+        QCOMPARE(table->windowTitle(), QStringLiteral("Таблица рекордов в режиме  5 x 5"));
+        QCOMPARE(table->TabRek->Cells(2, 1), QStringLiteral("1 ч. 2 мин. 5 с."));
+        QTRY_VERIFY(entry.isNull());
+        QTest::mouseClick(table->BitBtn1, Qt::LeftButton);
+        QVERIFY(!table->isVisible());
+        QTRY_VERIFY(table.isNull());
     }
 
     // Only OK ends a name entry: a close asked by the window system (the window manager's close,

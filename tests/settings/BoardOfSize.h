@@ -11,9 +11,6 @@
 #include <QTest>
 #include <algorithm>
 
-inline QAction* TForm1::* const SizeItems[] = {&TForm1::N3x31, &TForm1::N4x41, &TForm1::N5x51, &TForm1::N6x61,
-                                              &TForm1::N7x71, &TForm1::N8x81, &TForm1::N9x91, &TForm1::N10x101};
-
 // The board sizes whose items are checked.
 inline QList<int> CheckedSizes(const TForm1& form)
 {

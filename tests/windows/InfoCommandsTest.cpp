@@ -1,4 +1,5 @@
-// The "?" commands: a new modeless window each time, closed by its own button, the game untouched.
+// The "?" commands: a new modeless window each time, closed by its own button or by Enter on it and
+// then released, the game untouched.
 #include "support/TestMain.h"
 #include "support/TempDirectory.h"
 
@@ -11,6 +12,7 @@
 #include "windows/HelpWindow.h"
 #include "windows/ProjectWindow.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -85,6 +87,7 @@ private slots:
         QVERIFY(flags & Qt::CustomizeWindowHint);
         QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
 
+        const QPointer<QWidget> closed(second);
         QTest::mouseClick(second->findChild<QPushButton*>(), Qt::LeftButton);
         QVERIFY(second->isHidden());
         QCOMPARE(c.visible(), QList<QWidget*>{first});
@@ -93,28 +96,45 @@ private slots:
         QVERIFY(Form1->Timer1->Enabled());
         QVERIFY(ElapsedSeconds >= 42);
         QVERIFY(Form1->isVisible());
+        // Nothing reads a closed window again: it is released, so a long session stays light.
+        QTRY_VERIFY(closed.isNull());
 
         first->close();
         QVERIFY(c.visible().isEmpty());
     }
 
-    void enterClosesTheAboutBox_data()
+    // As on the platform the game was designed for, Enter presses the focused button, and each of
+    // these windows opens with the focus on its button.
+    void enterPressesTheFocusedButton_data()
     {
+        QTest::addColumn<int>("index");
         QTest::addColumn<int>("key");
-        QTest::newRow("Return") << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::addColumn<int>("modifiers");
+        for (int i = 0; i < int(std::size(Commands)); ++i) {
+            QTest::addRow("%s, Return", Commands[i].name) << i << int(Qt::Key_Return) << int(Qt::NoModifier);
+            QTest::addRow("%s, keypad Enter", Commands[i].name) << i << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        }
     }
 
-    void enterClosesTheAboutBox()
+    void enterPressesTheFocusedButton()
     {
+        QFETCH(int, index);
         QFETCH(int, key);
-        Form1->N9Click();
-        QWidget* box = VisibleWindows<TAboutBox>().value(0);
-        QVERIFY(box);
-        QVERIFY(QTest::qWaitForWindowActive(box));
-        QVERIFY(static_cast<TAboutBox*>(box)->OKButton->isDefault());
-        QTest::keyClick(box, Qt::Key(key));
-        QVERIFY(box->isHidden());
+        QFETCH(int, modifiers);
+        const InfoCommand& c = Commands[index];
+        (Form1->*c.command)();
+        const QList<QWidget*> open = c.visible();
+        QCOMPARE(open.size(), 1);
+        const QPointer<QWidget> window(open.front());
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_COMPARE(QApplication::focusWidget(), window->findChild<QPushButton*>());
+        if (auto* box = dynamic_cast<TAboutBox*>(window.data()))
+            QVERIFY(box->OKButton->isDefault());
+
+        QTest::keyClick(window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(Form1->isVisible());
     }
 };
 
