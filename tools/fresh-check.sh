@@ -29,7 +29,8 @@ run_started=$(date +%s)
 # then every mount goes, innermost first. The scratch tree is removed only with nothing mounted
 # in it, as removing through a bound /dev would reach the host's.
 cleanup() {
-    trap - EXIT INT TERM HUP
+    trap - EXIT
+    trap '' INT TERM HUP
     for pass in TERM KILL; do
         pids=""
         for dir in /proc/[0-9]*; do
@@ -147,10 +148,11 @@ mount_tree() {
     mount_at /dev/shm -t tmpfs -o mode=1777,nosuid,nodev tmpfs
 }
 
-# A root login's bare environment on the fresh system.
+# A root login's environment on a fresh Debian 12, whose installer always sets a UTF-8 locale
+# (C.UTF-8 where no language was chosen); a bare tree has none.
 in_tree() {
-    chroot "$tree" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        sh -c "cd /root/vekso15 && $1"
+    chroot "$tree" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin sh -c "cd /root/vekso15 && $1"
 }
 
 echo "fresh-check of $commit; log in $log"
