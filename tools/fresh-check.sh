@@ -148,8 +148,9 @@ mount_tree() {
     mount_at /dev/shm -t tmpfs -o mode=1777,nosuid,nodev tmpfs
 }
 
-# A root login's environment on a fresh Debian 12, whose installer always sets a UTF-8 locale
-# (C.UTF-8 where no language was chosen); a bare tree has none.
+# A root login's environment on an installed Debian 12, which has a UTF-8 locale (a bare tree has
+# none): C.UTF-8, which every Debian 12 has. Without one, Qt types the window's UTF-8 title as
+# Latin-1 and the end-to-end tests' search for it by name fails.
 in_tree() {
     chroot "$tree" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin sh -c "cd /root/vekso15 && $1"
