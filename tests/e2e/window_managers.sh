@@ -7,10 +7,12 @@ WM=$1
 
 # What each window manager publishes on a window that asked for no title-bar buttons and can still
 # be resized: KWin offers maximise on any resizable window, xfwm4 offers close on every window.
+# KWin and xfwm4 (which reads its settings through xfconf) need a session bus: each gets its own,
+# since the test machine may have none and nothing may be there to start one.
 case "$WM" in
 metacity) metacity --replace >wm.log 2>&1 & kept_on_sizeable="" ;;
 kwin) dbus-run-session -- kwin_x11 --replace >wm.log 2>&1 & kept_on_sizeable="MAXIMIZE_HORZ MAXIMIZE_VERT" ;;
-xfwm4) xfwm4 >wm.log 2>&1 & kept_on_sizeable="CLOSE" ;;
+xfwm4) dbus-run-session -- xfwm4 >wm.log 2>&1 & kept_on_sizeable="CLOSE" ;;
 *) fail "unknown window manager $WM" ;;
 esac
 WM_PID=$!
