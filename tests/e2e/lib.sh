@@ -76,7 +76,7 @@ pixel_is_not() { [ "$(screen_pixel "$1" "$2")" != "$3" ]; }
 close_game() {
     xdotool windowfocus --sync "$MAIN_WINDOW" 2>/dev/null || true
     xdotool key alt+F4
-    poll 10 game_exited || { kill "$GAME_PID"; fail "game still running after Alt+F4"; }
+    poll 30 game_exited || { kill "$GAME_PID"; fail "game still running after Alt+F4"; }
     wait "$GAME_PID" || fail "game exited with status $?"
     expect_no_key_held "after Alt+F4"
 }

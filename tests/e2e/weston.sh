@@ -83,7 +83,10 @@ else
     # Keys reach the game through weston's window on the test's X server, and only as real input.
     # Weston may give the new surface the keyboard a moment after it is drawn, so the key is
     # pressed again until the game ends.
-    poll 15 alt_f4_ends_game || { kill "$GAME_PID"; fail "game still running after Alt+F4"; }
+    # The deadline only guards against a hang: on a loaded machine weston may take long to pass
+    # the keyboard on. Its log and the game's say why when it does run out.
+    poll 60 alt_f4_ends_game ||
+        { kill "$GAME_PID"; tail -20 weston.log game.log >&2; fail "game still running after Alt+F4"; }
     wait "$GAME_PID" || fail "game exited with status $?"
 fi
 [ "$(wc -c <vekso15.cfg)" -eq 20 ] || fail "Alt+F4 under weston ($MODE) did not write the 20-byte settings"

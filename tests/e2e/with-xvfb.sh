@@ -15,6 +15,9 @@ rm -f "$fifo"
 cleanup() { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT INT TERM
 export DISPLAY=":$number"
+# Windows are found by their Russian titles, which Qt writes as UTF-8 only under a UTF-8 locale;
+# a caller with no locale at all (a bare container) would otherwise see no window appear.
+export LC_ALL=C.UTF-8
 # Cyrillic typing with xdotool is reliable only with a Russian layout present.
 setxkbmap -layout us,ru 2>/dev/null || true
 cd "$work"
