@@ -6,11 +6,14 @@
 #include "records/RecordsTexts.h"
 #include "support/TempDirectory.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
 #include <algorithm>
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -36,23 +39,13 @@ Rows AllResultsInOrder()
     return rows;
 }
 
-// Runs body in a child process once a byte arrives on the start pipe; the child's exit status is
-// body's result.
-pid_t Spawn(int startPipe, const std::function<bool()>& body)
+bool MergesItsResults(int merger)
 {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        char go = 0;
-        const bool started = read(startPipe, &go, 1) == 1;
-        _exit(started && body() ? 0 : 1);
+    for (int k = ResultsEach - 1; k >= 0; --k) {
+        const auto [name, seconds] = Result(merger, k);
+        MergeResult(4, name, seconds);
     }
-    return pid;
-}
-
-bool ExitedCleanly(pid_t pid)
-{
-    int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return true;
 }
 
 // What a reader may see while merges run: no file yet, or a whole table in order, of known
@@ -71,6 +64,34 @@ bool ReadsWholeTables(const Rows& known)
         }
         ResultQualifies(4, 1);
     }
+}
+
+// The test program started again as one of the racing processes: "merger <m>", or "reader" with
+// the times of the table the round starts from. Each waits for a byte on its input, so everyone
+// starts at once; the exit status is the role's result.
+int RunRole(int argc, char** argv)
+{
+    if (std::fgetc(stdin) == EOF)
+        return 1;
+    try {
+        if (std::strcmp(argv[1], "merger") == 0)
+            return MergesItsResults(std::atoi(argv[2])) ? 0 : 1;
+        QList<int> before;
+        for (int i = 2; i < argc; ++i)
+            before.append(std::atoi(argv[i]));
+        return ReadsWholeTables(AllResultsInOrder() + Numbered(before)) ? 0 : 1;
+    } catch (...) {
+        return 1;
+    }
+}
+
+std::unique_ptr<QProcess> StartRole(const QStringList& arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setInputChannelMode(QProcess::ManagedInputChannel);
+    process->start(QCoreApplication::applicationFilePath(), arguments);
+    return process;
 }
 
 } // namespace
@@ -101,40 +122,33 @@ private slots:
             QFile::remove(File4);
             if (!before.isEmpty())
                 WriteFile(File4, EntryBytes(before) + tail);
-            int start[2];
-            QVERIFY(pipe(start) == 0);
-            std::vector<pid_t> mergers;
+            std::vector<std::unique_ptr<QProcess>> mergers;
             for (int m = 0; m < Mergers; ++m)
-                mergers.push_back(Spawn(start[0], [m] {
-                    try {
-                        for (int k = ResultsEach - 1; k >= 0; --k) {
-                            const auto [name, seconds] = Result(m, k);
-                            MergeResult(4, name, seconds);
-                        }
-                        return true;
-                    } catch (...) {
-                        return false;
-                    }
-                }));
-            const pid_t reader = Spawn(start[0], [known = expected + before] {
-                try {
-                    return ReadsWholeTables(known);
-                } catch (...) {
-                    return false;
-                }
-            });
+                mergers.push_back(StartRole({QStringLiteral("merger"), QString::number(m)}));
+            QStringList readerArguments{QStringLiteral("reader")};
+            for (const auto& row : before)
+                readerArguments.append(QString::number(row.second));
+            const auto reader = StartRole(readerArguments);
+            for (const auto& process : mergers)
+                QVERIFY(process->waitForStarted());
+            QVERIFY(reader->waitForStarted());
             // Everyone starts at once.
-            QCOMPARE(write(start[1], QByteArray(Mergers + 1, 'g').constData(), Mergers + 1), ssize_t(Mergers + 1));
-            close(start[0]);
-            close(start[1]);
-            for (const pid_t pid : mergers)
-                QVERIFY(ExitedCleanly(pid));
+            for (const auto& process : mergers)
+                QCOMPARE(process->write("g", 1), qint64(1));
+            QCOMPARE(reader->write("g", 1), qint64(1));
+            for (const auto& process : mergers)
+                QVERIFY(process->waitForBytesWritten());
+            QVERIFY(reader->waitForBytesWritten());
+            for (const auto& process : mergers) {
+                QVERIFY(process->waitForFinished(-1));
+                QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+                QCOMPARE(process->exitCode(), 0);
+            }
             merged += Mergers * ResultsEach;
-            // The reader runs until stopped; a status of its own means it saw a torn table.
-            kill(reader, SIGKILL);
-            int status = 0;
-            QCOMPARE(waitpid(reader, &status, 0), reader);
-            QVERIFY2(WIFSIGNALED(status), "a reader saw a table no merge wrote");
+            // The reader runs until stopped; an exit of its own means it saw a torn table.
+            reader->kill();
+            QVERIFY(reader->waitForFinished(-1));
+            QVERIFY2(reader->exitStatus() == QProcess::CrashExit, "a reader saw a table no merge wrote");
 
             const QByteArray file = ReadFile(File4);
             QCOMPARE(file.size(), 10 * EntrySize + tail.size());
@@ -146,5 +160,12 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(MergeRaceTest)
+int main(int argc, char** argv)
+{
+    if (argc >= 2 && (std::strcmp(argv[1], "merger") == 0 || std::strcmp(argv[1], "reader") == 0))
+        return RunRole(argc, argv);
+    QCoreApplication application(argc, argv);
+    MergeRaceTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "MergeRaceTest.moc"
