@@ -13,9 +13,15 @@ upstream=${version%%+*}
 key=$(cat "$here/mingw-w64.cmake" "$here/qtbase-options.txt" | sha256sum | cut -c1-12)
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/vekso15"
 prefix="$cache/qt-$upstream-mingw-$key"
-if [ -f "$prefix/.qtbase-built" ]; then
+# Qt's Russian catalogue is data, the same on every system: the host's copy, where Qt for Windows
+# looks for it too (the tests of the Russian dialogs run against this Qt).
+finish() {
     "$here/qtsvg.sh" "$prefix"
+    install -D -m 644 /usr/share/qt6/translations/qtbase_ru.qm "$prefix/translations/qtbase_ru.qm"
     echo "$prefix" >&3
+}
+if [ -f "$prefix/.qtbase-built" ]; then
+    finish
     exit 0
 fi
 
@@ -50,5 +56,4 @@ cmake --install "$work/build" >/dev/null
 cp -r "$work/src/LICENSES" "$prefix/LICENSES"
 rm -rf "$work"
 touch "$prefix/.qtbase-built"
-"$here/qtsvg.sh" "$prefix"
-echo "$prefix" >&3
+finish
