@@ -7,17 +7,16 @@ exec 3>&1 1>&2
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
 
-# The host tools (moc, rcc, uic) come from Debian's native Qt, so the target Qt is the same version.
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
-upstream=${version%%+*}
-key=$(cat "$here/mingw-w64.cmake" "$here/qtbase-options.txt" | sha256sum | cut -c1-12)
-cache="${XDG_CACHE_HOME:-$HOME/.cache}/vekso15"
-prefix="$cache/qt-$upstream-mingw-$key"
+prefix=$("$here/qt-prefix.sh")
+cache=$(dirname "$prefix")
+key=${prefix##*-}
 # Qt's Russian catalogue is data, the same on every system: the host's copy, where Qt for Windows
 # looks for it too (the tests of the Russian dialogs run against this Qt).
 finish() {
     "$here/qtsvg.sh" "$prefix"
     install -D -m 644 /usr/share/qt6/translations/qtbase_ru.qm "$prefix/translations/qtbase_ru.qm"
+    touch "$prefix/.ready"
     echo "$prefix" >&3
 }
 if [ -f "$prefix/.qtbase-built" ]; then
