@@ -49,13 +49,8 @@ find_blank() {
 poll 20 find_blank "$@" || { screenshot wine-start; fail "no teal blank cell on the board"; }
 screenshot wine-start
 tile_x=$((blank_x - 90))
-xdotool mousemove "$tile_x" "$blank_y" mousedown 1
-xdotool mousemove $((tile_x + 1)) "$blank_y"
-sleep 0.1
-for dx in 40 80 130; do xdotool mousemove $((tile_x + dx)) "$blank_y"; done
-xdotool mouseup 1
-moved() { pixel_is_not "$blank_x" "$blank_y" "#008080" && pixel_is "$tile_x" "$blank_y" "#008080"; }
-poll 10 moved || { screenshot wine-drag; fail "the tile did not move into the blank"; }
+drag_into_blank
+poll 10 moved_into_blank || { screenshot wine-drag; fail "the tile did not move into the blank"; }
 screenshot wine-drag
 step "a real drag moved the tile left of the blank into it"
 
