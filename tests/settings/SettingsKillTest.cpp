@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +29,17 @@ int RunWriter()
     }
 }
 
+// Microseconds one write of the settings file takes here, on average over a few.
+qint64 MicrosecondsPerWrite()
+{
+    constexpr int Writes = 10;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Writes; ++i)
+        WriteSettingsFile(NewSettings);
+    return timer.nsecsElapsed() / 1000 / Writes;
+}
+
 } // namespace
 
 class SettingsKillTest : public QObject {
@@ -41,7 +54,9 @@ private slots:
         const QDeadlineTimer bound(std::chrono::seconds(20));
         TempDirectory dir;
         std::mt19937 random(std::random_device{}());
-        std::uniform_int_distribution<int> killAfterUs(0, 4000);
+        // The kills land anywhere in the writer's first few writes, however fast this system
+        // writes files (Wine's file calls are far slower than Linux's).
+        std::uniform_int_distribution<qint64> killAfterUs(0, std::max<qint64>(4000, 4 * MicrosecondsPerWrite()));
         int runs = 0;
         int ranOver = 0;
         int leftovers = 0;

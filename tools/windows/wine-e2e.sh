@@ -54,10 +54,11 @@ poll 10 moved_into_blank || { screenshot wine-drag; fail "the tile did not move 
 screenshot wine-drag
 step "a real drag moved the tile left of the blank into it"
 
-# The menu bar's first menu, opened by a click on it: a screenshot shows its items.
+# The menu bar's first menu, opened by a click on it, just above the client area the blank's place
+# gives away: a screenshot shows its items.
 visible() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
 before=$(visible)
-xdotool mousemove "$(($1 + 15))" "$(($2 - 10))" click 1
+xdotool mousemove $((blank_x - 8 - 3 * 90 - 45 + 15)) $((blank_y - 72 - 3 * 90 - 45 - 10)) click 1
 menu_up() { [ "$(visible)" -gt "$before" ]; }
 poll 10 menu_up || { screenshot wine-menu; fail "the game menu did not open"; }
 screenshot wine-menu
