@@ -6,28 +6,76 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <random>
 #include <thread>
 
+#ifdef Q_OS_WIN
+#include <QProcess>
+#include <cstdio>
+#include <cstring>
+#else
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
-// The test program started again as a writer that rewrites the file until it is killed; it says
-// "r" once it runs, so the kill lands in the writing and not in the start.
-int RunWriter()
+[[noreturn]] void WriteForever()
 {
-    std::fputc('r', stdout);
-    std::fflush(stdout);
     for (;;) {
         WriteSettingsFile(NewSettings);
         WriteSettingsFile(OtherSettings);
     }
 }
+
+#ifdef Q_OS_WIN
+// Windows has no fork: the writer is the test program started again, and says "r" once it runs,
+// so that the kill lands in the writing and not in the start.
+class Writer {
+public:
+    Writer()
+    {
+        process_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("writer")});
+        process_.waitForReadyRead(-1);
+    }
+    bool Kill()
+    {
+        process_.kill();
+        return process_.waitForFinished(-1);
+    }
+
+private:
+    QProcess process_;
+};
+
+[[noreturn]] void RunWriter()
+{
+    std::fputc('r', stdout);
+    std::fflush(stdout);
+    WriteForever();
+}
+#else
+class Writer {
+public:
+    Writer() : pid_(fork())
+    {
+        if (pid_ == 0)
+            WriteForever();
+    }
+    bool Kill()
+    {
+        kill(pid_, SIGKILL);
+        return waitpid(pid_, nullptr, 0) == pid_;
+    }
+
+private:
+    pid_t pid_;
+};
+#endif
 
 // Microseconds one write of the settings file takes here, on average over a few.
 qint64 MicrosecondsPerWrite()
@@ -62,12 +110,9 @@ private slots:
         int leftovers = 0;
         for (; runs < Runs && !bound.hasExpired(); ++runs) {
             WriteAll(SettingsName, EncodeSettings(OldSettings));
-            QProcess writer;
-            writer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("writer")});
-            QVERIFY(writer.waitForReadyRead(-1));
+            Writer writer;
             std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(random)));
-            writer.kill();
-            QVERIFY(writer.waitForFinished(-1));
+            QVERIFY(writer.Kill());
 
             const QByteArray bytes = ReadAll(SettingsName);
             QCOMPARE(bytes.size(), SettingsRecordSize);
@@ -89,8 +134,10 @@ private slots:
 
 int main(int argc, char** argv)
 {
+#ifdef Q_OS_WIN
     if (argc == 2 && std::strcmp(argv[1], "writer") == 0)
-        return RunWriter();
+        RunWriter();
+#endif
     QCoreApplication application(argc, argv);
     SettingsKillTest test;
     return QTest::qExec(&test, argc, argv);
