@@ -10,4 +10,5 @@ started=$(date +%s)
 wine wineboot -i >/dev/null 2>&1
 echo "Wine prefix made in $(( $(date +%s) - started )) s"
 (cd "$build" && ctest --output-on-failure -j "$(nproc)")
-sh "$here/wine-e2e.sh" "$setup"
+# The installed game must find every DLL it needs in its own folder.
+env -u WINEPATH sh "$here/wine-e2e.sh" "$setup"
