@@ -13,9 +13,7 @@
 
 int main(int, char** argv)
 {
-    // X11 first, XWayland included: there the windows keep their places and title bars. Wayland
-    // alone only where no X server answers; Qt tries the list in order.
-    TApplication application(argv[0], "xcb;wayland");
+    TApplication application(argv[0], GamePlatforms);
     return RunStartUp([] {
         Application->Title = QStringLiteral("Вексо-15");
         Form1 = Application->CreateForm<TForm1>();

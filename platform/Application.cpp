@@ -12,6 +12,14 @@
 
 TApplication* Application = nullptr;
 
+#ifdef Q_OS_WIN
+const char* const GamePlatforms = nullptr;
+#else
+// X11 first, XWayland included: there the windows keep their places and title bars. Wayland alone
+// only where no X server answers.
+const char* const GamePlatforms = "xcb;wayland";
+#endif
+
 namespace {
 
 // QApplication keeps references to its argument count and vector for its whole life, and they must

@@ -13,7 +13,7 @@ class QWidget;
 class TApplication : public QApplication {
 public:
     // The program takes no command line: Qt gets the program name and, when given, the program's
-    // own choice of display platforms, in the order Qt should try them ("xcb;wayland").
+    // own choice of display platforms, in the order Qt should try them (GamePlatforms).
     explicit TApplication(const char* programName, const char* platforms = nullptr);
     ~TApplication() override;
 
@@ -57,3 +57,7 @@ private:
 };
 
 extern TApplication* Application;
+
+// The display platforms the game asks Qt for on this system, in the order to try them; null where
+// Qt's own single platform is the only one (Windows).
+extern const char* const GamePlatforms;

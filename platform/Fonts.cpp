@@ -1,4 +1,4 @@
-// Windows font names mapped to metric-compatible families that Debian ships.
+// Windows font names of the layout mapped to metric-compatible families the system ships.
 #include "platform/Fonts.h"
 
 #include <QHash>
@@ -11,16 +11,26 @@ struct Substitute {
     qreal spacing = 100;
 };
 
-// fonts-liberation is metric-compatible with Arial. MS Sans Serif is a bitmap font with no free
-// twin: Liberation Sans set 3 % wider matches its line widths, which the hand-hyphenated help
-// texts rely on to break where their hyphens stand.
 Substitute SubstituteFor(const QString& layoutFamily)
 {
+#ifdef Q_OS_WIN
+    // Windows has the layout's fonts but for MS Sans Serif, a bitmap font made in a few pixel
+    // sizes only: Microsoft Sans Serif is its TrueType twin with the same advances, shipped with
+    // every Windows. The copyright sign comes from a font with a Unicode map; Symbol's is not.
+    static const QHash<QString, Substitute> map = {
+        {QStringLiteral("MS Sans Serif"), {QStringLiteral("Microsoft Sans Serif")}},
+        {QStringLiteral("Symbol"), {QStringLiteral("Arial")}},
+    };
+#else
+    // fonts-liberation is metric-compatible with Arial. MS Sans Serif is a bitmap font with no
+    // free twin: Liberation Sans set 3 % wider matches its line widths, which the hand-hyphenated
+    // help texts rely on to break where their hyphens stand.
     static const QHash<QString, Substitute> map = {
         {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")}},
         {QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), 103}},
         {QStringLiteral("Symbol"), {QStringLiteral("DejaVu Sans")}},
     };
+#endif
     return map.value(layoutFamily, {layoutFamily});
 }
 

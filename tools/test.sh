@@ -21,3 +21,12 @@ cmake --build "$sanitized" -j "$jobs"
 
 # A short fuzzing run of the records reader, the merge and the settings loader.
 "$root/tools/fuzz.sh" 20
+
+# The Windows build keeps compiling: where tools/windows-build.sh has built Qt for Windows here,
+# the game and its tests are cross-compiled against it (they run under Wine in that command).
+qt_windows=$("$root/tools/windows/qt-prefix.sh")
+if [ -f "$qt_windows/.ready" ]; then
+    "$root/tools/install-packages.sh" packages-windows.txt
+    "$root/tools/windows/configure.sh" "$qt_windows" "$root/build-windows"
+    cmake --build "$root/build-windows" -j "$jobs"
+fi

@@ -17,15 +17,7 @@ find_teal() {
 poll 20 find_teal || { screenshot drag-before; fail "no teal blank cell on the board"; }
 blank_y=$((blank_y + client_dy))
 tile_x=$((blank_x - 90))
-xdotool mousemove "$tile_x" "$blank_y" mousedown 1
-# The first movement with the button held grabs the tile. A short pause lets the game see it
-# apart from the next ones (Qt merges queued movements); if they merge anyway, the grab lands
-# further right and the last movement, 130 px on, still carries the tile past half a cell.
-xdotool mousemove $((tile_x + 1)) "$blank_y"
-sleep 0.1
-for dx in 40 80 130; do xdotool mousemove $((tile_x + dx)) "$blank_y"; done
-xdotool mouseup 1
-moved() { pixel_is_not "$blank_x" "$blank_y" "#008080" && pixel_is "$tile_x" "$blank_y" "#008080"; }
-poll 10 moved || { screenshot drag-after; fail "the tile did not move into the blank"; }
+drag_into_blank
+poll 10 moved_into_blank || { screenshot drag-after; fail "the tile did not move into the blank"; }
 screenshot drag-after
 close_game

@@ -69,6 +69,22 @@ screen_pixel() {
 pixel_is() { [ "$(screen_pixel "$1" "$2")" = "$3" ]; }
 pixel_is_not() { [ "$(screen_pixel "$1" "$2")" != "$3" ]; }
 
+# Drags the tile at tile_x, blank_y into the blank cell to its right at blank_x, blank_y (90 px
+# on) with real pointer input.
+drag_into_blank() {
+    xdotool mousemove "$tile_x" "$blank_y" mousedown 1
+    # The first movement with the button held grabs the tile. A short pause lets the game see it
+    # apart from the next ones (Qt merges queued movements); if they merge anyway, the grab lands
+    # further right and the last movement, 130 px on, still carries the tile past half a cell.
+    xdotool mousemove $((tile_x + 1)) "$blank_y"
+    sleep 0.1
+    for dx in 40 80 130; do xdotool mousemove $((tile_x + dx)) "$blank_y"; done
+    xdotool mouseup 1
+}
+
+# Whether the drag moved the tile: the blank's teal has moved to where the tile was.
+moved_into_blank() { pixel_is_not "$blank_x" "$blank_y" "#008080" && pixel_is "$tile_x" "$blank_y" "#008080"; }
+
 # Closes the game with Alt+F4 and waits for it; fails unless it exits with status 0 and leaves no
 # key held. The keys go to the focused window, never with --window: xdotool sends an event to the
 # window named whenever that window lacks the focus, so the releases after the game has gone fail

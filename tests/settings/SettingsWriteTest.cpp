@@ -1,49 +1,19 @@
 // Writing the settings file at close: the old file survives every write that does not complete.
-#include "settings/SettingsFile.h"
+#include "SettingsWriteFixtures.h"
 #include "support/TempDirectory.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
-#include <chrono>
 #include <csignal>
-#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
-
-const QString Name = QString::fromLatin1(SettingsFileName);
-constexpr SettingsRecord Old{5, 0x112233, 0x445566, 0x778899, 0x00AABB};
-constexpr SettingsRecord New{9, 0x0000FF, 0x00FF00, 0xFF0000, int32_t(0x8000000F)};
-constexpr SettingsRecord Other{3, 0, 0, 0, 0};
-
-QByteArray ReadAll(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Everything in the directory but the settings file: what an interrupted write left behind.
-QStringList Leftovers(const QString& path)
-{
-    QStringList names = QDir(path).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-    names.removeAll(Name);
-    return names;
-}
 
 // Takes write access to a file or directory away for this process until destroyed. Root ignores
 // permission bits: for root the entry is made immutable instead (and mutable again at the end).
@@ -107,35 +77,35 @@ private slots:
         TempDirectory dir;
         const QString elsewhere = dir.FilePath("elsewhere");
         QVERIFY(QDir().mkdir(elsewhere));
-        const QByteArray before = EncodeSettings(Old) + (setup == "longer" ? "trailing bytes" : "");
+        const QByteArray before = EncodeSettings(OldSettings) + (setup == "longer" ? "trailing bytes" : "");
         // The name the bytes are looked for under, behind any link.
-        QString target = Name;
+        QString target = SettingsName;
         if (setup == "link") {
             target = elsewhere + "/real.cfg";
-            QVERIFY(QFile::link(target, Name));
+            QVERIFY(QFile::link(target, SettingsName));
         } else if (setup == "pipe") {
             target = elsewhere + "/pipe";
             QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
-            QVERIFY(QFile::link(target, Name));
+            QVERIFY(QFile::link(target, SettingsName));
         }
         if (setup != "pipe")
             WriteAll(target, before);
         std::optional<WriteProtected> protectedEntry;
         if (setup.startsWith("read-only")) {
-            protectedEntry.emplace(setup == "read-only file" ? Name : dir.Path());
+            protectedEntry.emplace(setup == "read-only file" ? SettingsName : dir.Path());
             if (!protectedEntry->Works())
                 QSKIP("cannot take write access away here");
         }
 
-        WriteSettingsFile(New);
+        WriteSettingsFile(NewSettings);
 
         if (setup == "pipe") {
-            QVERIFY(QFileInfo(Name).isSymLink() && !QFileInfo(target).isFile());
+            QVERIFY(QFileInfo(SettingsName).isSymLink() && !QFileInfo(target).isFile());
             return;
         }
-        QCOMPARE(ReadAll(target), replaced ? EncodeSettings(New) : before);
+        QCOMPARE(ReadAll(target), replaced ? EncodeSettings(NewSettings) : before);
         if (setup == "link")
-            QCOMPARE(QFileInfo(Name).symLinkTarget(), target);
+            QCOMPARE(QFileInfo(SettingsName).symLinkTarget(), target);
         protectedEntry.reset();
         QCOMPARE(Leftovers(dir.Path()), QStringList{"elsewhere"});
         QCOMPARE(Leftovers(elsewhere), setup == "link" ? QStringList{"real.cfg"} : QStringList());
@@ -156,66 +126,17 @@ private slots:
     {
         QFETCH(int, bytesAllowed);
         TempDirectory dir;
-        WriteAll(Name, EncodeSettings(Old));
+        WriteAll(SettingsName, EncodeSettings(OldSettings));
 
         QVERIFY(InChild([bytesAllowed] {
             signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{rlim_t(bytesAllowed), rlim_t(bytesAllowed)};
             setrlimit(RLIMIT_FSIZE, &limit);
-            WriteSettingsFile(New);
+            WriteSettingsFile(NewSettings);
         }));
 
-        QCOMPARE(ReadAll(Name), EncodeSettings(bytesAllowed >= SettingsRecordSize ? New : Old));
+        QCOMPARE(ReadAll(SettingsName), EncodeSettings(bytesAllowed >= SettingsRecordSize ? NewSettings : OldSettings));
         QCOMPARE(Leftovers(dir.Path()), QStringList());
-    }
-
-    // A writer killed at random moments while it rewrites the file again and again: after every
-    // kill the file holds one whole record, one of those written. The clock starts
-    // once the writer has replaced the file a first time: on a loaded machine a child may not run
-    // at all within the few milliseconds before its kill.
-    void aKillNeverLeavesAShortFile()
-    {
-        constexpr int Runs = 300;
-        const QDeadlineTimer bound(std::chrono::seconds(20));
-        TempDirectory dir;
-        std::mt19937 random(std::random_device{}());
-        std::uniform_int_distribution<int> killAfterUs(0, 4000);
-        int runs = 0;
-        int leftovers = 0;
-        for (; runs < Runs && !bound.hasExpired(); ++runs) {
-            WriteAll(Name, EncodeSettings(Old));
-            int started[2];
-            QCOMPARE(pipe(started), 0);
-            const pid_t writer = fork();
-            if (writer == 0) {
-                WriteSettingsFile(New);
-                if (write(started[1], "w", 1) != 1)
-                    _exit(1);
-                for (;;) {
-                    WriteSettingsFile(Other);
-                    WriteSettingsFile(New);
-                }
-            }
-            close(started[1]);
-            char mark = 0;
-            const bool writing = read(started[0], &mark, 1) == 1;
-            close(started[0]);
-            if (writing)
-                std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(random)));
-            kill(writer, SIGKILL);
-            QCOMPARE(waitpid(writer, nullptr, 0), writer);
-            QVERIFY2(writing, "the writer never replaced the file");
-
-            const QByteArray bytes = ReadAll(Name);
-            QCOMPARE(bytes.size(), SettingsRecordSize);
-            QVERIFY(bytes == EncodeSettings(New) || bytes == EncodeSettings(Other));
-            // A kill between naming the new file and renaming it leaves it beside the old one.
-            for (const QString& name : Leftovers(dir.Path())) {
-                ++leftovers;
-                QVERIFY(QFile::remove(dir.FilePath(name)));
-            }
-        }
-        qInfo("%d kills, %d stray new files left", runs, leftovers);
     }
 };
 

@@ -3,6 +3,6 @@
 
 #include <QString>
 
-// Binds a Unix socket at path: it exists and is no directory, yet open() fails for everyone.
-// Returns false when the node cannot be made here.
+// Makes path a name that exists and is no directory, yet open() fails for everyone: a bound Unix
+// socket, or on Windows a file held open without sharing. Returns false when it cannot be made.
 bool MakeUnopenableNode(const QString& path);

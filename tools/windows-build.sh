@@ -1,0 +1,30 @@
+#!/bin/sh
+# The Windows release from Debian alone: installs the cross tools, builds (or reuses) Qt for
+# MinGW-w64, cross-compiles the game and its tests, makes the installer and the portable zip, and
+# tests them under Wine: the unit and offscreen GUI tests, then install, play and uninstall.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/install-packages.sh" packages-windows.txt
+jobs=$(nproc)
+started=$(date +%s)
+qt=$("$root/tools/windows/qt.sh")
+echo "Qt for Windows: $qt ($(( $(date +%s) - started )) s)"
+
+build="$root/build-windows"
+"$root/tools/windows/configure.sh" "$qt" "$build"
+cmake --build "$build" -j "$jobs"
+
+# The release folder, then the installer and the portable zip made from it.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+release="$build/release"
+rm -rf "$release"
+cmake --install "$build" --prefix "$release/Vekso15" --strip >/dev/null
+setup="$build/vekso15-$version-setup.exe"
+makensis -V2 -INPUTCHARSET UTF8 -DRELEASE="$release/Vekso15" -DOUTFILE="$setup" "$build/vekso15.nsi"
+zip="$build/vekso15-$version-windows.zip"
+rm -f "$zip"
+(cd "$release" && zip -qr "$zip" Vekso15)
+echo "Release: $setup, $zip"
+
+# Under Wine on a virtual X server, in a Wine prefix of their own.
+"$root/tools/windows/wine-tests.sh" "$qt" "$build" "$setup"

@@ -1,0 +1,58 @@
+#!/bin/sh
+# Builds Qt 6 for x86_64-w64-mingw32 from Debian's own qt6-base sources, once per Qt version and
+# options, into a cache outside the repository; prints the Qt prefix on its last line.
+set -eu
+# Progress goes to the error stream; the standard output carries only the prefix.
+exec 3>&1 1>&2
+here=$(cd "$(dirname "$0")" && pwd)
+jobs=$(nproc)
+
+version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+prefix=$("$here/qt-prefix.sh")
+cache=$(dirname "$prefix")
+key=${prefix##*-}
+# Qt's Russian catalogue is data, the same on every system: the host's copy, where Qt for Windows
+# looks for it too (the tests of the Russian dialogs run against this Qt).
+finish() {
+    "$here/qtsvg.sh" "$prefix"
+    install -D -m 644 /usr/share/qt6/translations/qtbase_ru.qm "$prefix/translations/qtbase_ru.qm"
+    touch "$prefix/.ready"
+    echo "$prefix" >&3
+}
+if [ -f "$prefix/.qtbase-built" ]; then
+    finish
+    exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+# apt's source client needs a deb-src entry for the archive that ships the host Qt.
+if ! apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: $version"; then
+    line=$(apt-cache policy qt6-base-dev | awk -v v="$version" '
+        { sub(/^ *\*\*\* /, "") } $1 == v { found = 1; next }
+        found && $2 ~ /^[a-z]+:\/\// { split($3, s, "/"); print $2, s[1], s[2]; exit }')
+    [ -n "$line" ] || { echo "no archive found for qt6-base $version" >&2; exit 1; }
+    keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+    options=""
+    [ -f "$keyring" ] && options="[signed-by=$keyring] "
+    echo "deb-src $options$line" | $sudo tee /etc/apt/sources.list.d/vekso15-qt6-base-src.list >/dev/null
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+fi
+
+work="$cache/work-$key"
+rm -rf "$work" "$prefix"
+mkdir -p "$work" "$prefix"
+(cd "$work" && apt-get source -q --download-only "qt6-base=$version" && \
+    dpkg-source -x qt6-base_*.dsc src >/dev/null)
+# Qt's toolchain file chain-loads the one it was built with: keep that copy beside the cached Qt.
+cp "$here/mingw-w64.cmake" "$prefix/mingw-w64.cmake"
+cmake -S "$work/src" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    $(grep -v '^#' "$here/qtbase-options.txt")
+cmake --build "$work/build" -j "$jobs"
+cmake --install "$work/build" >/dev/null
+# The release carries Qt's licences beside its DLLs.
+cp -r "$work/src/LICENSES" "$prefix/LICENSES"
+rm -rf "$work"
+touch "$prefix/.qtbase-built"
+finish

@@ -1,0 +1,90 @@
+#!/bin/sh
+# End to end under Wine: the installer runs silently, the game starts as its Start-menu shortcut
+# starts it, a real drag moves a tile, the menu and the help window come up in Russian, Alt+F4
+# ends it with status 0 and its settings in the player's data folder, which the uninstaller leaves.
+# usage: wine-e2e.sh <setup.exe>   (under with-xvfb.sh, in a fresh WINEPREFIX; ARTEFACTS set)
+set -eu
+. "$(dirname "$0")/../../tests/e2e/lib.sh"
+setup=$1
+user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
+program_dir="$user_dir/AppData/Local/Programs/Vekso15"
+data_dir="$user_dir/AppData/Local/Vekso15"
+shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Вексо-15.lnk"
+
+step() { echo "e2e: $*"; }
+
+wine "$setup" /S || fail "the installer exited with status $?"
+for file in vekso15.exe Qt6Core.dll Qt6Svg.dll platforms/qwindows.dll translations/qtbase_ru.qm qt.conf \
+    LICENSE.txt libstdc++-6.dll uninstall.exe; do
+    [ -f "$program_dir/$file" ] || fail "installed without $file"
+done
+[ -f "$shortcut" ] || fail "no Start-menu shortcut"
+[ -d "$data_dir" ] && [ -z "$(ls -A "$data_dir")" ] || fail "no empty data folder"
+step "installed silently: program in $program_dir, shortcut, empty data folder"
+
+# Explorer's way of starting a shortcut: its target, in its working directory; start /wait hands
+# back the game's exit status.
+GAME="$PWD/start-shortcut.sh"
+printf '#!/bin/sh\nexec wine start /wait /unix "%s"\n' "$shortcut" >"$GAME"
+chmod +x "$GAME"
+start_game
+step "window \"Вексо - 15\" appeared"
+
+# The blank is the bottom-right cell of the 4 x 4 board: box at 8, 72 of the client area, cells
+# of 90. The client area's place under Wine's own frame and menu bar is found from the blank's
+# teal, looked for around where it should be.
+set -- $(client_origin "$MAIN_WINDOW")
+find_blank() {
+    for dy in $(seq 0 4 80); do
+        for dx in 0 4 8; do
+            x=$(($1 + 8 + 3 * 90 + 45 + dx)) y=$(($2 + 72 + 3 * 90 + 45 + dy))
+            pixel_is "$x" "$y" "#008080" && pixel_is "$x" $((y + 20)) "#008080" && {
+                blank_x=$x blank_y=$y
+                return 0
+            }
+        done
+    done
+    return 1
+}
+poll 20 find_blank "$@" || { screenshot wine-start; fail "no teal blank cell on the board"; }
+screenshot wine-start
+tile_x=$((blank_x - 90))
+drag_into_blank
+poll 10 moved_into_blank || { screenshot wine-drag; fail "the tile did not move into the blank"; }
+screenshot wine-drag
+step "a real drag moved the tile left of the blank into it"
+
+# The menu bar's first menu, opened by a click on it, just above the client area the blank's place
+# gives away: a screenshot shows its items.
+visible() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+before=$(visible)
+xdotool mousemove $((blank_x - 8 - 3 * 90 - 45 + 15)) $((blank_y - 72 - 3 * 90 - 45 - 10)) click 1
+menu_up() { [ "$(visible)" -gt "$before" ]; }
+poll 10 menu_up || { screenshot wine-menu; fail "the game menu did not open"; }
+screenshot wine-menu
+xdotool key Escape
+poll 10 sh -c '[ "$(xdotool search --onlyvisible --name "" 2>/dev/null | wc -l)" -le '"$before"' ]' || true
+step "the game menu opened (wine-menu.png)"
+
+xdotool windowfocus --sync "$MAIN_WINDOW" 2>/dev/null || true
+xdotool key --window "$MAIN_WINDOW" F1
+help=$(wait_window "Помощь") || { screenshot wine-help; fail "no help window \"Помощь\""; }
+screenshot wine-help
+xdotool windowfocus --sync "$help" 2>/dev/null || true
+xdotool key --window "$help" alt+F4
+poll 10 window_gone "Помощь" || fail "the help window stayed open"
+step "the help window \"Помощь\" opened (wine-help.png) and closed"
+
+close_game
+cfg="$data_dir/vekso15.cfg"
+[ -f "$cfg" ] || fail "no vekso15.cfg in the data folder after Alt+F4"
+[ "$(wc -c <"$cfg")" -eq 20 ] || fail "vekso15.cfg has $(wc -c <"$cfg") bytes"
+step "Alt+F4: exit status 0, a 20-byte vekso15.cfg in $data_dir"
+
+wine "$program_dir/uninstall.exe" /S || fail "the uninstaller exited with status $?"
+# The uninstaller runs on from a copy of itself in the temporary folder.
+uninstalled() { [ ! -e "$program_dir/vekso15.exe" ] && [ ! -e "$shortcut" ]; }
+poll 30 uninstalled || fail "the uninstaller left the program or its shortcut"
+poll 30 sh -c '[ ! -e "$1" ]' - "$program_dir" || fail "the uninstaller left $program_dir"
+[ "$(wc -c <"$cfg")" -eq 20 ] || fail "the uninstaller took the player's settings"
+step "uninstalled: program and shortcut gone, vekso15.cfg kept"
