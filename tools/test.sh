@@ -24,8 +24,8 @@ cmake --build "$sanitized" -j "$jobs"
 
 # The Windows build keeps compiling: where tools/windows-build.sh has built Qt for Windows here,
 # the game and its tests are cross-compiled against it (they run under Wine in that command).
-qt_windows=$("$root/tools/windows/qt-prefix.sh")
-if [ -f "$qt_windows/.ready" ]; then
+qt_windows=$("$root/tools/windows/qt-prefix.sh" 2>/dev/null) || qt_windows=""
+if [ -n "$qt_windows" ] && [ -f "$qt_windows/.ready" ]; then
     "$root/tools/install-packages.sh" packages-windows.txt
     "$root/tools/windows/configure.sh" "$qt_windows" "$root/build-windows"
     cmake --build "$root/build-windows" -j "$jobs"
