@@ -4,7 +4,8 @@
 # usage: tools/play-check.sh [seconds]   (deadline for the window, default 1800: the command builds first)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-. "$root/tests/e2e/lib.sh"
+E2E_LIB="$root/tests/e2e/lib.sh"
+. "$E2E_LIB"
 deadline=${1:-1800}
 # play.sh hands its process over to the launcher and the launcher to the game: one PID throughout.
 "$root/tools/play.sh" >play.log 2>&1 &

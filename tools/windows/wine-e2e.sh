@@ -4,7 +4,8 @@
 # ends it with status 0 and its settings in the player's data folder, which the uninstaller leaves.
 # usage: wine-e2e.sh <setup.exe>   (under with-xvfb.sh, in a fresh WINEPREFIX; ARTEFACTS set)
 set -eu
-. "$(dirname "$0")/../../tests/e2e/lib.sh"
+E2E_LIB="$(cd "$(dirname "$0")/../../tests/e2e" && pwd)/lib.sh"
+. "$E2E_LIB"
 setup=$1
 user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
 program_dir="$user_dir/AppData/Local/Programs/Vekso15"
