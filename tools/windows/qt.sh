@@ -38,17 +38,22 @@ if ! apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: $version"; then
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
 fi
 
+# An interrupted build resumes where ninja stopped: the sources and the configured tree are only
+# made again when the configure step never finished.
 work="$cache/work-$key"
-rm -rf "$work" "$prefix"
-mkdir -p "$work" "$prefix"
-(cd "$work" && apt-get source -q --download-only "qt6-base=$version" && \
-    dpkg-source -x qt6-base_*.dsc src >/dev/null)
-# Qt's toolchain file chain-loads the one it was built with: keep that copy beside the cached Qt.
-cp "$here/mingw-w64.cmake" "$prefix/mingw-w64.cmake"
-cmake -S "$work/src" -B "$work/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    $(grep -v '^#' "$here/qtbase-options.txt")
+if [ ! -f "$work/.configured" ]; then
+    rm -rf "$work" "$prefix"
+    mkdir -p "$work" "$prefix"
+    (cd "$work" && apt-get source -q --download-only "qt6-base=$version" && \
+        dpkg-source -x qt6-base_*.dsc src >/dev/null)
+    # Qt's toolchain file chain-loads the one it was built with: keep that copy beside the cached Qt.
+    cp "$here/mingw-w64.cmake" "$prefix/mingw-w64.cmake"
+    cmake -S "$work/src" -B "$work/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        $(grep -v '^#' "$here/qtbase-options.txt")
+    touch "$work/.configured"
+fi
 cmake --build "$work/build" -j "$jobs"
 cmake --install "$work/build" >/dev/null
 # The release carries Qt's licences beside its DLLs.
