@@ -1,5 +1,8 @@
-// The client area of a window: reports every pointer move and button release in its coordinates.
+// The client area of a window: paints the window's colour and reports every pointer move and
+// button release in its coordinates.
 #pragma once
+
+#include "platform/Color.h"
 
 #include <QWidget>
 
@@ -7,6 +10,9 @@ class TClientArea : public QWidget {
     Q_OBJECT
 public:
     explicit TClientArea(QWidget* parent);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
 
 signals:
     // buttons: the buttons held during the move.
@@ -16,4 +22,8 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TColor color_ = clBtnFace;
 };

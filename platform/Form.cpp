@@ -15,22 +15,7 @@ TForm::TForm()
     // Made in the body: a child announces itself to this window's event(), which reads the members.
     client_ = new TClientArea(this);
     setCentralWidget(client_);
-    client_->setAutoFillBackground(true);
     setFont(MappedFont(QStringLiteral("MS Sans Serif"), 8));
-    ApplyColor();
-}
-
-void TForm::SetColor(TColor color)
-{
-    color_ = color;
-    ApplyColor();
-}
-
-void TForm::ApplyColor()
-{
-    QPalette p = client_->palette();
-    p.setColor(QPalette::All, QPalette::Window, ToQColor(color_));
-    client_->setPalette(p);
 }
 
 void TForm::PlaceDesigned(int left, int top, int outerWidth, int outerHeight)
@@ -104,8 +89,6 @@ bool TForm::event(QEvent* event)
         centrePending_ = false;
         MoveToCentre();
     }
-    if (type == QEvent::ApplicationPaletteChange && IsSystemColor(color_))
-        ApplyColor();
     return QMainWindow::event(event);
 }
 

@@ -15,8 +15,8 @@ public:
     // Controls are placed in the client area, in its coordinates.
     TClientArea* Client() const { return client_; }
 
-    TColor Color() const { return color_; }
-    void SetColor(TColor color);
+    TColor Color() const { return client_->Color(); }
+    void SetColor(TColor color) { client_->SetColor(color); }
 
     // Places the frame at left, top and sizes the window by the client area that the designed outer
     // size leaves inside a classic sizeable frame (with a classic menu bar when the window has a
@@ -43,12 +43,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void ApplyColor();
     void MoveToCentre();
     bool FrameKnown() const;
 
     TClientArea* client_ = nullptr;
-    TColor color_ = clBtnFace;
     QPushButton* defaultButton_ = nullptr;
     bool centrePending_ = false;
 };

@@ -4,7 +4,6 @@
 #include "platform/Fonts.h"
 
 #include <QAccessible>
-#include <QEvent>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
@@ -52,9 +51,7 @@ QRect ToDevicePixels(QPainter& painter, const QRect& logical)
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent)
 {
-    setAutoFillBackground(true);
     setFont(MappedFont(QStringLiteral("MS Sans Serif"), 8));
-    ApplyBackground();
 }
 
 void TPanel::SetCaption(const QString& caption)
@@ -73,7 +70,7 @@ void TPanel::SetCaption(const QString& caption)
 void TPanel::SetColor(TColor color)
 {
     color_ = color;
-    ApplyBackground();
+    update();
 }
 
 void TPanel::SetFontColor(TColor color)
@@ -125,24 +122,12 @@ void TPanel::SetBevelWidth(int width)
     update();
 }
 
-void TPanel::ApplyBackground()
-{
-    QPalette p = palette();
-    p.setColor(QPalette::All, QPalette::Window, ToQColor(color_));
-    setPalette(p);
-}
-
-void TPanel::changeEvent(QEvent* event)
-{
-    // System colours follow the desktop: redraw from the new palette when it changes.
-    if (event->type() == QEvent::ApplicationPaletteChange && IsSystemColor(color_))
-        ApplyBackground();
-    QFrame::changeEvent(event);
-}
-
+// The colour is painted, not set in a palette, for the reason the client area gives; a system
+// colour is read at paint time and so follows the desktop.
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(color_));
     if (bevelOuter_ != TBevel::None || bevelInner_ != TBevel::None) {
         // Every ring as thick as the scale makes one pixel, the same on every panel.
         const qreal scale = painter.deviceTransform().m11();

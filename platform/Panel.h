@@ -46,11 +46,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    void ApplyBackground();
-
     QString caption_;
     TColor color_ = clBtnFace;
     TColor fontColor_ = clBlack;

@@ -6,6 +6,7 @@
 #include "platform/Panel.h"
 #include "platform/Timer.h"
 #include "support/BoardSetup.h"
+#include "support/DrawnColor.h"
 #include "support/TempDirectory.h"
 #include "support/TestMain.h"
 
@@ -82,7 +83,7 @@ private slots:
         for (int k = 1; k <= 99; ++k) {
             QVERIFY(Tiles[k]->Visible());
             QCOMPARE(Tiles[k]->Color(), TColor(0x00FF0000));
-            QCOMPARE(Tiles[k]->palette().color(QPalette::Window), QColor(0, 0, 255));
+            QCOMPARE(DrawnColor(Tiles[k]), QColor(0, 0, 255));
             QCOMPARE(Tiles[k]->FontColor(), TColor(0x0000FFFF));
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/Panel.h"
 #include "platform/Timer.h"
 #include "support/BoardSetup.h"
+#include "support/DrawnColor.h"
 #include "support/TempDirectory.h"
 #include "support/TestMain.h"
 
@@ -21,11 +22,6 @@ const char* const ColorItemNames[] = {"background", "box", "tiles", "numbers"};
 
 // A file whose four colours are none of the defaults, and none black.
 const QByteArray OwnColorsFile = QByteArray::fromHex("05000000 40302000 00112200 33004400 00550066");
-
-QColor Drawn(const QWidget* widget)
-{
-    return widget->palette().color(QPalette::Window);
-}
 
 // Presses the dialog's own button that adds the current colour to the custom colours, found by its
 // text in the language the dialog speaks.
@@ -80,12 +76,12 @@ private slots:
         QVERIFY(dialog->opened);
 
         QCOMPARE(form.Color(), background);
-        QCOMPARE(Drawn(form.Client()), ToQColor(background));
+        QCOMPARE(DrawnColor(form.Client()), ToQColor(background));
         QCOMPARE(form.Panel1->Color(), box);
-        QCOMPARE(Drawn(form.Panel1), ToQColor(box));
-        for (const TPanel* t : Tiles) {
+        QCOMPARE(DrawnColor(form.Panel1), ToQColor(box));
+        for (TPanel* t : Tiles) {
             QCOMPARE(t->Color(), tile);
-            QCOMPARE(Drawn(t), ToQColor(tile));
+            QCOMPARE(DrawnColor(t), ToQColor(tile));
             QCOMPARE(t->FontColor(), number);
         }
         // The game goes on untouched.
@@ -109,7 +105,7 @@ private slots:
 
         QCOMPARE(form.Color(), clGreen);
         QCOMPARE(form.Panel1->Color(), clTeal);
-        for (const TPanel* t : Tiles) {
+        for (TPanel* t : Tiles) {
             QCOMPARE(t->Color(), clBtnFace);
             QCOMPARE(t->FontColor(), clRed);
         }
