@@ -41,6 +41,7 @@ window_as_expected() {
 # One real Alt+F4, then up to a second to see whether the game has gone (no nested poll: its
 # deadline is shared).
 alt_f4_ends_game() {
+    presses=$((presses + 1))
     xdotool key alt+F4
     for _ in 1 2 3 4 5 6 7 8 9 10; do
         game_exited && return 0
@@ -85,8 +86,13 @@ else
     # pressed again until the game ends.
     # The deadline only guards against a hang: on a loaded machine weston may take long to pass
     # the keyboard on. Its log and the game's say why when it does run out.
+    presses=0 first_press=$(date +%s)
     poll 60 alt_f4_ends_game ||
         { kill "$GAME_PID"; tail -20 weston.log game.log >&2; fail "game still running after Alt+F4"; }
+    # How long weston took to pass the keys on, kept across runs: the figures behind the deadline.
+    mkdir -p "$ARTEFACTS"
+    echo "$(date -u +%FT%TZ) game gone $(($(date +%s) - first_press)) s after the first Alt+F4, $presses presses" \
+        >>"$ARTEFACTS/weston-wayland-alt-f4.log"
     wait "$GAME_PID" || fail "game exited with status $?"
 fi
 [ "$(wc -c <vekso15.cfg)" -eq 20 ] || fail "Alt+F4 under weston ($MODE) did not write the 20-byte settings"
