@@ -62,6 +62,14 @@ TApplication::~TApplication()
     Application = nullptr;
 }
 
+const QIcon& TApplication::StandardIcon(QStyle::StandardPixmap which)
+{
+    auto icon = standardIcons_.find(which);
+    if (icon == standardIcons_.end())
+        icon = standardIcons_.insert(which, style()->standardIcon(which));
+    return *icon;
+}
+
 void TApplication::Own(QWidget* form)
 {
     forms_.push_back(form);

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QHash>
+#include <QIcon>
 #include <QString>
+#include <QStyle>
 #include <QTranslator>
 #include <exception>
 #include <functional>
@@ -41,6 +44,11 @@ public:
         return form;
     }
 
+    // One of the style's standard icons, made once for the run. Qt keeps the pixmaps of every icon it
+    // makes in its pixmap cache under keys of that icon's own, so an icon made for each window
+    // opened would add to the cache with every window.
+    const QIcon& StandardIcon(QStyle::StandardPixmap which);
+
     // Shows the main window, dispatches events until it closes, and returns the exit code 0.
     int Run();
     void ShowException(const std::exception& error);
@@ -52,6 +60,7 @@ private:
     void InstallQtTranslation();
 
     QTranslator qtTranslator_;
+    QHash<QStyle::StandardPixmap, QIcon> standardIcons_;
     // The windows alive: a window leaves the list when it is destroyed.
     std::vector<QObject*> forms_;
 };

@@ -1,6 +1,7 @@
 // The help window's layout; its close button is its only control that takes the focus.
 #include "windows/HelpWindow.h"
 
+#include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/Controls.h"
@@ -41,6 +42,6 @@ TFormHelp::TFormHelp()
     Label3 = WrappedLabel(Client(), "Label3", QRect(8, 128, 287, 105), HelpSizes, text);
 
     BitBtn1 = Button(Client(), "BitBtn1", QRect(92, 248, 121, 25), QStringLiteral("Закрыть"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BitBtn1->setIcon(Application->StandardIcon(QStyle::SP_DialogCloseButton));
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -80,6 +80,10 @@ private slots:
         QWidget* second = open.value(0);
         QCOMPARE(second->geometry(), first->geometry());
         QVERIFY(!c.startUpInstance()->isVisible());
+        // The style's icon is made once: an icon made per window puts pixmaps of its own into
+        // Qt's pixmap cache with every window opened.
+        if (auto* help = dynamic_cast<TFormHelp*>(second))
+            QCOMPARE(help->BitBtn1->icon().cacheKey(), static_cast<TFormHelp*>(first)->BitBtn1->icon().cacheKey());
         QVERIFY(QTest::qWaitForWindowActive(second));
 
         // No title-bar buttons: the window's own button closes it.
