@@ -1,21 +1,26 @@
-// TColorDialog over QColorDialog, with custom colours that last for the run and are never stored:
-// Qt's own store for them points nowhere (see the process settings).
+// TColorDialog over QColorDialog: custom colours kept for the run once a dialog is accepted.
 #include "platform/ColorDialog.h"
 
 #include <QColorDialog>
 
-TColorDialog::TColorDialog() : customColors_(QColorDialog::customCount(), QColor(Qt::white)) {}
-
 bool TColorDialog::Execute(QWidget* parent)
 {
-    // Qt keeps a custom colour as soon as it is added, also when the dialog is then cancelled.
-    for (int i = 0; i < customColors_.size(); ++i)
-        QColorDialog::setCustomColor(i, customColors_[i]);
-    const QColor chosen = QColorDialog::getColor(ToQColor(Color), parent, QString(), QColorDialog::DontUseNativeDialog);
-    if (!chosen.isValid())
+    // Custom colours are Qt's, one set for the process. Qt keeps one as soon as it is added, also
+    // when the dialog is then cancelled: a cancelled dialog puts back those it opened with, before
+    // it is destroyed, which is when Qt stores them (on Unix nowhere, see the process settings; on
+    // Windows in the registry, the set every Qt program there shares).
+    QList<QColor> opened;
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        opened.append(QColorDialog::customColor(i));
+    QColorDialog dialog(ToQColor(Color), parent);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted) {
+        for (int i = 0; i < opened.size(); ++i) {
+            if (QColorDialog::customColor(i) != opened[i])
+                QColorDialog::setCustomColor(i, opened[i]);
+        }
         return false;
-    for (int i = 0; i < customColors_.size(); ++i)
-        customColors_[i] = QColorDialog::customColor(i);
-    Color = FromQColor(chosen);
+    }
+    Color = FromQColor(dialog.selectedColor());
     return true;
 }

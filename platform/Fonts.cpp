@@ -1,7 +1,9 @@
-// Windows font names of the layout mapped to metric-compatible families the system ships.
+// Windows font names of the layout mapped to families with the same advances that a system has.
 #include "platform/Fonts.h"
 
+#include <QFontDatabase>
 #include <QHash>
+#include <QList>
 
 namespace {
 
@@ -9,29 +11,39 @@ struct Substitute {
     QString family;
     // Letter spacing in percent of the normal advance.
     qreal spacing = 100;
+    // Line widths depend on whether advances are hinted to whole pixels: Windows' fonts come with
+    // Windows' full hinting, as the layout was made; the free ones were fitted with vertical hinting
+    // only (Linux's default), which every system then uses for them.
+    QFont::HintingPreference hinting = QFont::PreferDefaultHinting;
 };
 
+constexpr QFont::HintingPreference FittedOnLinux = QFont::PreferVerticalHinting;
+
+// The first family in a layout font's list that the system has; where it has none, the last, left
+// to Qt's own matching. A font the table does not name is used as it stands.
 Substitute SubstituteFor(const QString& layoutFamily)
 {
-#ifdef Q_OS_WIN
-    // Windows has the layout's fonts but for MS Sans Serif, a bitmap font made in a few pixel
-    // sizes only: Microsoft Sans Serif is its TrueType twin with the same advances, shipped with
-    // every Windows. The copyright sign comes from a font with a Unicode map; Symbol's is not.
-    static const QHash<QString, Substitute> map = {
-        {QStringLiteral("MS Sans Serif"), {QStringLiteral("Microsoft Sans Serif")}},
-        {QStringLiteral("Symbol"), {QStringLiteral("Arial")}},
+    // Windows ships Arial, and fonts-liberation has a metric-compatible twin of it. MS Sans Serif
+    // is a bitmap font made in a few pixel sizes only: Windows ships its TrueType twin with the same
+    // advances, Microsoft Sans Serif; elsewhere Liberation Sans set 3 % wider matches its line
+    // widths, which the hand-hyphenated help texts rely on to break where their hyphens stand. The
+    // copyright sign comes from a font with a Unicode map; Symbol's is not.
+    static const QHash<QString, QList<Substitute>> table = {
+        {QStringLiteral("Arial"),
+         {{QStringLiteral("Arial")}, {QStringLiteral("Liberation Sans"), 100, FittedOnLinux}}},
+        {QStringLiteral("MS Sans Serif"),
+         {{QStringLiteral("Microsoft Sans Serif")}, {QStringLiteral("Liberation Sans"), 103, FittedOnLinux}}},
+        {QStringLiteral("Symbol"),
+         {{QStringLiteral("Arial")}, {QStringLiteral("DejaVu Sans"), 100, FittedOnLinux}}},
     };
-#else
-    // fonts-liberation is metric-compatible with Arial. MS Sans Serif is a bitmap font with no
-    // free twin: Liberation Sans set 3 % wider matches its line widths, which the hand-hyphenated
-    // help texts rely on to break where their hyphens stand.
-    static const QHash<QString, Substitute> map = {
-        {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")}},
-        {QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), 103}},
-        {QStringLiteral("Symbol"), {QStringLiteral("DejaVu Sans")}},
-    };
-#endif
-    return map.value(layoutFamily, {layoutFamily});
+    const auto choices = table.constFind(layoutFamily);
+    if (choices == table.cend())
+        return {layoutFamily};
+    for (const Substitute& choice : *choices) {
+        if (QFontDatabase::hasFamily(choice.family))
+            return choice;
+    }
+    return choices->constLast();
 }
 
 } // namespace
@@ -47,6 +59,7 @@ QFont MappedFont(const QString& layoutFamily, int points, bool bold)
     QFont font(substitute.family);
     if (substitute.spacing != 100)
         font.setLetterSpacing(QFont::PercentageSpacing, substitute.spacing);
+    font.setHintingPreference(substitute.hinting);
     font.setPixelSize(PointsToPixels(points));
     font.setBold(bold);
     return font;

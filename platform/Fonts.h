@@ -1,4 +1,4 @@
-// The one place where the layout's Windows font names meet the fonts a Linux desktop has.
+// The one place where the layout's Windows font names meet the fonts a system has.
 #pragma once
 
 #include <QFont>

@@ -26,6 +26,8 @@ void MakeProcessSettings()
     // Qt's colour dialog keeps custom colours in the user's "QtProject" settings, reads them back
     // in the next run and writes them whenever a dialog is destroyed. The game writes nothing
     // outside its working directory: those settings point where nothing can be read or created.
+    // Windows keeps native settings in the registry, where no path reaches: there the custom
+    // colours are those every Qt program of the user shares.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 
     // Screen readers get the game's own accounts of panels (their captions, their children in

@@ -21,24 +21,30 @@ namespace {
 
 const QString File4 = QStringLiteral("rekord4.res");
 
-// Makes a file read-only for this process until destroyed. Root ignores permission bits, so for
-// root the file is made immutable instead, and mutable again at the end so it can be removed.
+// Makes a file read-only for this process until destroyed. Root ignores permission bits (under
+// Wine too, where Windows' read-only attribute is one), so where the file still opens for writing
+// it is made immutable instead, and mutable again at the end so it can be removed.
 class ReadOnlyFile {
 public:
     explicit ReadOnlyFile(const QString& name) : name_(name)
     {
         QFile::setPermissions(name_, QFileDevice::ReadOwner);
-        immutable_ = PermissionsIgnored() && Chattr("+i");
+        immutable_ = Writable() && Chattr("+i");
     }
     ~ReadOnlyFile()
     {
         if (immutable_)
             Chattr("-i");
     }
-    bool Works() const { return immutable_ || !PermissionsIgnored(); }
+    bool Works() const { return !Writable(); }
 
 private:
     bool Chattr(const char* flag) const { return QProcess::execute("chattr", {flag, name_}) == 0; }
+    bool Writable() const
+    {
+        QFile file(name_);
+        return file.open(QIODevice::ReadWrite);
+    }
 
     QString name_;
     bool immutable_ = false;

@@ -4,10 +4,6 @@
 #include <QFile>
 #include <QTest>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 std::vector<ResultEntry> ToEntries(const Rows& rows)
 {
     std::vector<ResultEntry> entries;
@@ -40,13 +36,4 @@ QByteArray ReadFile(const QString& name)
 {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool PermissionsIgnored()
-{
-#ifdef Q_OS_UNIX
-    return geteuid() == 0;
-#else
-    return false;
-#endif
 }

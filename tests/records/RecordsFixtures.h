@@ -19,6 +19,3 @@ QByteArray EntryBytes(const Rows& rows);
 
 void WriteFile(const QString& name, const QByteArray& bytes);
 QByteArray ReadFile(const QString& name);
-
-// True when permissions do not stop this process from reading (it runs as root).
-bool PermissionsIgnored();

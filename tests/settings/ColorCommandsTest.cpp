@@ -39,6 +39,17 @@ class ColorCommandsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Before any dialog, as another Qt program would leave it: a custom colour in Qt's own store.
+    // Where the store points nowhere (Unix) it cannot be read back, and the dialog opens on white.
+    void initTestCase()
+    {
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+            .setValue(QStringLiteral("Qt/customColors/0"), QColor(7, 8, 9).rgb());
+        const QVariant stored =
+            QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(QStringLiteral("Qt/customColors/0"));
+        storedCustomColor_ = stored.isValid() ? QColor::fromRgb(stored.toUInt()) : QColor(Qt::white);
+    }
+
     void commandRecoloursItsTargetOnly_data()
     {
         QTest::addColumn<int>("item");
@@ -160,13 +171,20 @@ private slots:
         form.N13->trigger();
         QVERIFY(third->opened);
 
-        QCOMPARE(atFirstOpen, QColor(Qt::white));
+        // The game starts from what Qt holds and never blanks another program's colours.
+        QCOMPARE(atFirstOpen, storedCustomColor_);
         QCOMPARE(atSecondOpen, kept);
         QCOMPARE(afterCancel, kept);
-        // Not stored where a later run would read them back.
+#ifndef Q_OS_WIN
+        // Not stored where a later run would read them back (Windows keeps Qt's set in the
+        // registry, shared by the user's Qt programs).
         const QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
         QVERIFY(!qtSettings.contains(QStringLiteral("Qt/customColors/0")));
+#endif
     }
+
+private:
+    QColor storedCustomColor_;
 };
 
 VEKSO_TEST_MAIN(ColorCommandsTest)
