@@ -12,7 +12,7 @@ program_dir="$user_dir/AppData/Local/Programs/Vekso15"
 data_dir="$user_dir/AppData/Local/Vekso15"
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Вексо-15.lnk"
 
-step() { echo "e2e: $*"; }
+step() { printf 'e2e: %s\n' "$*"; }
 
 wine "$setup" /S || fail "the installer exited with status $?"
 for file in vekso15.exe Qt6Core.dll Qt6Svg.dll platforms/qwindows.dll translations/qtbase_ru.qm qt.conf \
@@ -23,18 +23,28 @@ done
 [ -d "$data_dir" ] && [ -z "$(ls -A "$data_dir")" ] || fail "no empty data folder"
 step "installed silently: program in $program_dir, shortcut, empty data folder"
 
-# Explorer's way of starting a shortcut: its target, in its working directory; start /wait hands
-# back the game's exit status.
+# Explorer's way of starting a shortcut: its target, in its working directory. Both are read from
+# the shortcut: the target is its link information's local path (ANSI), the working directory a
+# UTF-16 string after its length. Started so, start /wait hands back the game's exit status (it
+# does not wait for a shortcut it is given itself).
+windows_user_dir="C:\\users\\$(id -un)\\AppData"
+target=$(x86_64-w64-mingw32-strings -a "$shortcut" | grep -x 'C:\\.*\.exe' | head -n 1)
+work_dir=$(x86_64-w64-mingw32-strings -a -el "$shortcut" | sed -n 's/^.\{0,1\}\(C:\\.*\)$/\1/p' |
+    grep -v '\.exe$' | head -n 1)
+[ "$target" = "$windows_user_dir\\Local\\Programs\\Vekso15\\vekso15.exe" ] ||
+    fail "the shortcut starts \"$target\""
+[ "$work_dir" = "$windows_user_dir\\Local\\Vekso15" ] || fail "the shortcut starts the game in \"$work_dir\""
 GAME="$PWD/start-shortcut.sh"
-printf '#!/bin/sh\nexec wine start /wait /unix "%s"\n' "$shortcut" >"$GAME"
+printf '#!/bin/sh\nexec wine start /wait /d "%s" "%s"\n' "$work_dir" "$target" >"$GAME"
 chmod +x "$GAME"
 start_game
-step "window \"Вексо - 15\" appeared"
+step "the shortcut starts $target in $work_dir; window \"Вексо - 15\" appeared"
 
 # The blank is the bottom-right cell of the 4 x 4 board: box at 8, 72 of the client area, cells
-# of 90. The client area's place under Wine's own frame and menu bar is found from the blank's
-# teal, looked for around where it should be.
+# of 90. The window's X11 counterpart begins with the menu bar, whose height depends on the font:
+# the blank's teal is looked for around where it should be below it.
 set -- $(client_origin "$MAIN_WINDOW")
+origin_x=$1 origin_y=$2
 find_blank() {
     for dy in $(seq 0 4 80); do
         for dx in 0 4 8; do
@@ -55,11 +65,10 @@ poll 10 moved_into_blank || { screenshot wine-drag; fail "the tile did not move 
 screenshot wine-drag
 step "a real drag moved the tile left of the blank into it"
 
-# The menu bar's first menu, opened by a click on it, just above the client area the blank's place
-# gives away: a screenshot shows its items.
+# The menu bar's first menu, opened by a click on it: a screenshot shows its items.
 visible() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
 before=$(visible)
-xdotool mousemove $((blank_x - 8 - 3 * 90 - 45 + 15)) $((blank_y - 72 - 3 * 90 - 45 - 10)) click 1
+xdotool mousemove $((origin_x + 15)) $((origin_y + 8)) click 1
 menu_up() { [ "$(visible)" -gt "$before" ]; }
 poll 10 menu_up || { screenshot wine-menu; fail "the game menu did not open"; }
 screenshot wine-menu

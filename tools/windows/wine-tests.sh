@@ -15,8 +15,9 @@ WINEPATH="$WINEPATH;$(windows_path "$(runtime_dir libwinpthread-1.dll)")"
 export WINEPATH
 export WINEPREFIX="$build/wine-prefix"
 rm -rf "$WINEPREFIX"
-# No Wine debug output, and no offer to install Wine's .NET and HTML engines into the prefix.
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No Wine debug output, no offer to install Wine's .NET and HTML engines into the prefix, and no
+# menu entries and icons made from the installer's shortcut in the host user's desktop menu.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export ARTEFACTS="$build/wine-artefacts"
 rm -rf "$ARTEFACTS"
 mkdir -p "$ARTEFACTS"
