@@ -1,4 +1,4 @@
-// TColorDialog over QColorDialog: custom colours kept for the run once a dialog is accepted.
+// TColorDialog over QColorDialog: custom colours a player adds stay when the dialog is accepted.
 #include "platform/ColorDialog.h"
 
 #include <QColorDialog>
