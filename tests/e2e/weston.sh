@@ -69,8 +69,9 @@ if [ "$MODE" = xwayland ]; then
     xdotool mousemove $(($1 + 300)) $(($2 + 50)) click 1
     close_game
 else
-    # No X server for the game: only Wayland is left to it.
-    env -u DISPLAY "$GAME" >game.log 2>&1 &
+    # No X server for the game: only Wayland is left to it. Its protocol log says, should the
+    # deadline below run out, whether the keyboard and the keys ever reached it.
+    env -u DISPLAY WAYLAND_DEBUG=1 "$GAME" >game.log 2>&1 &
     GAME_PID=$!
     # Weston shows the game's green background once the window is drawn.
     for _ in $(seq 1 100); do
@@ -87,8 +88,14 @@ else
     # The deadline only guards against a hang: on a loaded machine weston may take long to pass
     # the keyboard on. Its log and the game's say why when it does run out.
     presses=0 first_press=$(date +%s)
-    poll 60 alt_f4_ends_game ||
-        { kill "$GAME_PID"; tail -20 weston.log game.log >&2; fail "game still running after Alt+F4"; }
+    poll 60 alt_f4_ends_game || {
+        screenshot weston-wayland-alt-f4
+        kill "$GAME_PID"
+        tail -n 20 weston.log >&2
+        grep -v '^\[' game.log | tail -n 10 >&2
+        grep -E 'wl_seat|wl_keyboard|xdg_toplevel' game.log | tail -n 30 >&2
+        fail "game still running after $presses presses of Alt+F4"
+    }
     # How long weston took to pass the keys on, kept across runs: the figures behind the deadline.
     mkdir -p "$ARTEFACTS"
     echo "$(date -u +%FT%TZ) game gone $(($(date +%s) - first_press)) s after the first Alt+F4, $presses presses" \
