@@ -90,6 +90,9 @@ else
     presses=0 first_press=$(date +%s)
     poll 60 alt_f4_ends_game || {
         screenshot weston-wayland-alt-f4
+        # Where each of the game's threads stands, should it hang on its way out.
+        command -v gdb >/dev/null &&
+            gdb -p "$GAME_PID" -batch -ex 'thread apply all bt' 2>/dev/null | grep '^#\|^Thread' >&2 || true
         kill "$GAME_PID"
         tail -n 20 weston.log >&2
         grep -v '^\[' game.log | tail -n 10 >&2
