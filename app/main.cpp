@@ -14,7 +14,7 @@
 int main(int, char** argv)
 {
     TApplication application(argv[0], GamePlatforms);
-    return RunStartUp([] {
+    return application.Finish(RunStartUp([] {
         Application->Title = QStringLiteral("Вексо-15");
         Form1 = Application->CreateForm<TForm1>();
         // The start-up instances of the other windows are never shown: they are made as soon as
@@ -27,5 +27,5 @@ int main(int, char** argv)
             Form2 = Application->CreateForm<TForm2>();
         });
         return Application->Run();
-    });
+    }));
 }

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QTranslator>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 TApplication* Application = nullptr;
@@ -56,10 +58,15 @@ TApplication::TApplication(const char* programName, const char* platforms)
 
 TApplication::~TApplication()
 {
+    ReleaseForms();
+    Application = nullptr;
+}
+
+void TApplication::ReleaseForms()
+{
     // Windows go before the QApplication they live in; each one leaves the list as it goes.
     while (!forms_.empty())
         delete forms_.front();
-    Application = nullptr;
 }
 
 const QIcon& TApplication::StandardIcon(QStyle::StandardPixmap which)
@@ -97,6 +104,23 @@ int TApplication::Run()
     }
     exec();
     return 0;
+}
+
+int TApplication::Finish(int exitCode)
+{
+    ReleaseForms();
+    if (platformName() == QLatin1String("wayland")) {
+        // Qt's Wayland client (6.4) can hang for good in QApplication's destructor, which stops
+        // its two event-reading threads. When the stop overtakes a read the main thread has just
+        // prepared for the first thread, nobody ever cancels that read; the second thread then
+        // waits in libwayland for it, and the destructor waits for the second thread. Seen on a
+        // loaded machine after Alt+F4, about once in 150 closes. The settings are saved and every
+        // window is gone; what is left belongs to the connection, which the compositor frees when
+        // it closes. So on Wayland the process ends without Qt's teardown.
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }
 
 void TApplication::ShowException(const std::exception& error)

@@ -51,12 +51,16 @@ public:
 
     // Shows the main window, dispatches events until it closes, and returns the exit code 0.
     int Run();
+    // Ends the run with this exit code: releases every window, then returns the code for main to
+    // return, except on Wayland, where the process ends here (see the definition for why).
+    int Finish(int exitCode);
     void ShowException(const std::exception& error);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
     void Own(QWidget* form);
+    void ReleaseForms();
     void InstallQtTranslation();
 
     QTranslator qtTranslator_;

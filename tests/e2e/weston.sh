@@ -1,7 +1,8 @@
 # Under a Wayland compositor (weston, drawing into the test's X server): with XWayland the game
 # runs on X11 and keeps its places and sizes; with Wayland alone it falls back to Wayland, draws
-# and answers the keyboard. Alt+F4 ends both runs with the settings saved.
-# usage: weston.sh xwayland|wayland
+# and answers the keyboard. Alt+F4 ends every run with the settings saved; wayland_held closes
+# the game under gdb, in the thread interleaving that once hung Qt's Wayland teardown.
+# usage: weston.sh xwayland|wayland|wayland_held
 . "$E2E_LIB"
 MODE=$1
 export XDG_RUNTIME_DIR="$PWD/runtime"
@@ -82,11 +83,15 @@ else
     done
     awk -v g="${green:-0}" 'BEGIN { exit !(g > 0.01) }' || { cat game.log >&2; fail "no game window drawn on Wayland"; }
     kill -0 "$GAME_PID" || fail "game ended before Alt+F4"
+    if [ "$MODE" = wayland_held ]; then
+        gdb -p "$GAME_PID" -batch -x "$(dirname "$E2E_LIB")/hold-wayland-exit.py" >gdb.log 2>&1 &
+        poll 60 grep -q '^Continuing' gdb.log || { cat gdb.log >&2; fail "gdb did not take the game"; }
+    fi
     # Keys reach the game through weston's window on the test's X server, and only as real input.
     # Weston may give the new surface the keyboard a moment after it is drawn, so the key is
     # pressed again until the game ends.
-    # The deadline only guards against a hang: on a loaded machine weston may take long to pass
-    # the keyboard on. Its log and the game's say why when it does run out.
+    # The deadline only guards against a hang. Should it run out, the logs and the game's stacks
+    # say where.
     presses=0 first_press=$(date +%s)
     poll 60 alt_f4_ends_game || {
         screenshot weston-wayland-alt-f4
@@ -94,15 +99,20 @@ else
         command -v gdb >/dev/null &&
             gdb -p "$GAME_PID" -batch -ex 'thread apply all bt' 2>/dev/null | grep '^#\|^Thread' >&2 || true
         kill "$GAME_PID"
+        [ "$MODE" = wayland_held ] && grep -v '^\[' gdb.log | tail -n 5 >&2
         tail -n 20 weston.log >&2
         grep -v '^\[' game.log | tail -n 10 >&2
         grep -E 'wl_seat|wl_keyboard|xdg_toplevel' game.log | tail -n 30 >&2
         fail "game still running after $presses presses of Alt+F4"
     }
-    # How long weston took to pass the keys on, kept across runs: the figures behind the deadline.
-    mkdir -p "$ARTEFACTS"
-    echo "$(date -u +%FT%TZ) game gone $(($(date +%s) - first_press)) s after the first Alt+F4, $presses presses" \
-        >>"$ARTEFACTS/weston-wayland-alt-f4.log"
+    if [ "$MODE" = wayland ]; then
+        # How long weston took to pass the keys on, kept across runs: the figures behind the deadline.
+        mkdir -p "$ARTEFACTS"
+        echo "$(date -u +%FT%TZ) game gone $(($(date +%s) - first_press)) s after the first Alt+F4, $presses presses" \
+            >>"$ARTEFACTS/weston-wayland-alt-f4.log"
+    else
+        grep -q '^released' gdb.log || { cat gdb.log >&2; fail "gdb never held the game's close"; }
+    fi
     wait "$GAME_PID" || fail "game exited with status $?"
 fi
 [ "$(wc -c <vekso15.cfg)" -eq 20 ] || fail "Alt+F4 under weston ($MODE) did not write the 20-byte settings"
