@@ -1,7 +1,7 @@
 # Under a Wayland compositor (weston, drawing into the test's X server): with XWayland the game
 # runs on X11 and keeps its places and sizes; with Wayland alone it falls back to Wayland, draws
 # and answers the keyboard. Alt+F4 ends every run with the settings saved; wayland_held closes
-# the game under gdb, in the thread interleaving that once hung Qt's Wayland teardown.
+# the game under gdb, in the thread interleaving that hangs Qt's Wayland teardown.
 # usage: weston.sh xwayland|wayland|wayland_held
 . "$E2E_LIB"
 MODE=$1
@@ -85,7 +85,7 @@ else
     kill -0 "$GAME_PID" || fail "game ended before Alt+F4"
     if [ "$MODE" = wayland_held ]; then
         gdb -p "$GAME_PID" -batch -x "$(dirname "$E2E_LIB")/hold-wayland-exit.py" >gdb.log 2>&1 &
-        poll 60 grep -q '^Continuing' gdb.log || { cat gdb.log >&2; fail "gdb did not take the game"; }
+        poll 60 grep -q '^waiting for F4' gdb.log || { cat gdb.log >&2; fail "gdb did not take the game"; }
     fi
     # Keys reach the game through weston's window on the test's X server, and only as real input.
     # Weston may give the new surface the keyboard a moment after it is drawn, so the key is
