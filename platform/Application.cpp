@@ -109,7 +109,7 @@ int TApplication::Run()
 int TApplication::Finish(int exitCode)
 {
     ReleaseForms();
-    if (platformName() == QLatin1String("wayland")) {
+    if (platformName().startsWith(QLatin1String("wayland"))) {
         // Qt's Wayland client (6.4) can hang for good in QApplication's destructor, which stops
         // its two event-reading threads. When the stop overtakes a read the main thread has just
         // prepared for the first thread, nobody ever cancels that read; the second thread then
