@@ -8,8 +8,6 @@
 # runs it hangs for good.
 # F4 is found in the key's arguments, read from registers (x86-64 calling convention): Qt ships no
 # debug information.
-import os
-
 import gdb
 
 gdb.execute("set pagination off")
@@ -21,18 +19,13 @@ gdb.execute("continue")
 f4.delete()
 print("F4 reached the game")
 
-# The main thread's next wake of a thread from Qt's Wayland client is that of the first event thread.
+# The main thread's next wake of a thread from Qt's Wayland client is that of the first event
+# thread, in the same dispatch as F4, before the game acts on the key.
 wake = gdb.Breakpoint("QWaitCondition::wakeOne")
 wake.thread = gdb.selected_thread().num
-while True:
+gdb.execute("continue")
+while "WaylandClient" not in (gdb.solib_name(gdb.newest_frame().older().pc()) or ""):
     gdb.execute("continue")
-    thread = gdb.selected_thread()
-    if thread is None or not thread.is_valid():
-        print("released: the game ended before its main thread woke Qt's event thread")
-        # gdb cannot detach from a process that ended under it, and aborts when it tries.
-        os._exit(0)
-    if "WaylandClient" in (gdb.solib_name(gdb.newest_frame().older().pc()) or ""):
-        break
 wake.delete()
 gdb.execute("return")
 print("released: Qt's first event thread was not woken for the read prepared for it")
