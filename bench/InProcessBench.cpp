@@ -1,4 +1,4 @@
-// In-process figures: a 10 x 10 deal and one pointer move of a drag, with the repaints they cause.
+// In-process figures: a 10 x 10 deal, one pointer move of a drag and a release that commits a move.
 #include "app/MainWindow.h"
 #include "board/GameState.h"
 #include "board/MoveMark.h"
@@ -75,13 +75,29 @@ int main(int, char** argv)
         dealPainted.push_back(clock.nsecsElapsed());
     }
 
-    // Drag the tile left of the blank back and forth inside its cell.
     form.NewGame();
     Flush();
     QWindow* window = form.windowHandle();
     const int cell = CellSizes[BoardSize];
     const QPoint start = form.Client()->mapTo(&form, QPoint(form.Panel1->Left() + 4 + (BoardSize - 2) * cell + cell / 2,
                                                              form.Panel1->Top() + 4 + (BoardSize - 1) * cell + cell / 2));
+    // Slide the tile left of the blank into it and back, a full cell each way, an even number of
+    // times: every release commits a move (the marks around both blank cells) and runs the
+    // completion check.
+    std::vector<qint64> commits;
+    for (int i = 0; i < rounds; ++i) {
+        const QPoint from = start + QPoint(i % 2 == 0 ? 0 : cell, 0);
+        const QPoint to = from + QPoint(i % 2 == 0 ? cell : -cell, 0);
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window, from + QPoint(1, 0));
+        QTest::mouseMove(window, to);
+        clock.start();
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        commits.push_back(clock.nsecsElapsed());
+        Flush();
+    }
+
+    // Drag the same tile, back in place, to and fro inside its cell.
     QTest::mousePress(window, Qt::LeftButton, {}, start);
     QTest::mouseMove(window, start + QPoint(1, 0));
     Flush();
@@ -104,5 +120,6 @@ int main(int, char** argv)
     std::printf("drag move 10x10, with its repaint        median %8.1f us\n", MedianMicroseconds(moves));
     std::printf("  per move: %.2f paint events covering %.0f pixels (a tile is %d x %d = %d)\n",
                 double(counter.events) / rounds, double(counter.area) / rounds, cell, cell, cell * cell);
+    std::printf("committing release 10x10, no repaint      median %8.1f us\n", MedianMicroseconds(commits));
     return 0;
 }
