@@ -2,8 +2,8 @@
 #include "board/Completion.h"
 
 #include "app/MainWindow.h"
-#include "board/Deal.h"
 #include "board/GameState.h"
+#include "board/MarkUpdates.h"
 #include "board/MoveMark.h"
 #include "board/Solved.h"
 #include "platform/Panel.h"
@@ -21,10 +21,9 @@ void CheckCompletion(TForm1* form)
         return;
     form->Timer1->SetEnabled(false);
 
-    // Only the two tiles next to the blank in the corner carry marks; clearing them freezes the board.
-    const CornerNeighbours frozen = CornerNeighboursOf(BoardSize);
-    Board[frozen.left]->HelpContext = MoveNone;
-    Board[frozen.above]->HelpContext = MoveNone;
+    // Only the tiles next to the blank carry marks; clearing them freezes the board.
+    for (const MarkUpdate& around : MarksAround(TileCount, BoardSize))
+        Board[around.cell]->HelpContext = MoveNone;
 
     // An unreadable records file raises here: the game stays completed and no name entry opens.
     if (ResultQualifies(BoardSize, ElapsedSeconds))

@@ -34,9 +34,3 @@ std::vector<int32_t> DealtCells(const std::vector<int32_t>& drawn, int32_t n)
         std::swap(cells[k - 2], cells[k - 1]);
     return cells;
 }
-
-CornerNeighbours CornerNeighboursOf(int32_t n)
-{
-    const int32_t k = n * n - 1;
-    return {k - 1, k - n};
-}

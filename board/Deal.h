@@ -1,4 +1,4 @@
-// The deal on plain numbers: the draw, the exchange that makes it solvable, the blank's neighbours.
+// The deal on plain numbers: the draw and the exchange that makes it solvable.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +11,3 @@ std::vector<int32_t> DrawNumbers(int32_t tileCount);
 // Numbers by cell for a whole board of edge n: the drawn numbers, then the blank in the last cell;
 // an odd arrangement, which cannot be solved, gets the two cells left of the blank exchanged.
 std::vector<int32_t> DealtCells(const std::vector<int32_t>& drawn, int32_t n);
-
-// The two neighbours of the blank in the bottom-right corner: the deal gives them their marks,
-// a completed game takes them away.
-struct CornerNeighbours {
-    int32_t left;   // carries MoveRight after a deal
-    int32_t above;  // carries MoveDown after a deal
-};
-CornerNeighbours CornerNeighboursOf(int32_t n);

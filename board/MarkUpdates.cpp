@@ -1,75 +1,31 @@
-// The update table of a committed move; each guard checks that the neighbour is on the board.
+// Marks around a blank cell: every candidate neighbour is judged by MarkPointingAt alone.
 #include "board/MarkUpdates.h"
 
 #include "board/MoveMark.h"
+#include "board/MoveSteps.h"
 
-std::vector<MarkUpdate> MarkUpdates(int32_t move, int32_t d, int32_t n)
+MarkUpdateList MarksAround(int32_t blank, int32_t n)
 {
-    std::vector<MarkUpdate> u;
-    u.reserve(7);
-    switch (move) {
-    case MoveRight:
-        u.push_back({d + 1, MoveLeft});
-        if (d >= n) {
-            u.push_back({d - n, MoveDown});
-            u.push_back({d - n + 1, MoveNone});
-        }
-        if (d % n != 0)
-            u.push_back({d - 1, MoveRight});
-        if (d / n + 1 < n) {
-            u.push_back({d + n, MoveUp});
-            u.push_back({d + n + 1, MoveNone});
-        }
-        if ((d + 2) % n != 0)
-            u.push_back({d + 2, MoveNone});
-        break;
-    case MoveLeft:
-        u.push_back({d - 1, MoveRight});
-        if (d >= n) {
-            u.push_back({d - n, MoveDown});
-            u.push_back({d - n - 1, MoveNone});
-        }
-        if ((d + 1) % n != 0)
-            u.push_back({d + 1, MoveLeft});
-        if (d / n + 1 < n) {
-            u.push_back({d + n, MoveUp});
-            u.push_back({d + n - 1, MoveNone});
-        }
-        if ((d - 1) % n != 0)
-            u.push_back({d - 2, MoveNone});
-        break;
-    case MoveUp:
-        u.push_back({d - n, MoveDown});
-        if (d % n != 0) {
-            u.push_back({d - 1, MoveRight});
-            u.push_back({d - n - 1, MoveNone});
-        }
-        if (d / n + 1 < n)
-            u.push_back({d + n, MoveUp});
-        if ((d + 1) % n != 0) {
-            u.push_back({d + 1, MoveLeft});
-            u.push_back({d - n + 1, MoveNone});
-        }
-        if (d - n >= n)
-            u.push_back({d - 2 * n, MoveNone});
-        break;
-    case MoveDown:
-        u.push_back({d + n, MoveUp});
-        if (d % n != 0) {
-            u.push_back({d - 1, MoveRight});
-            u.push_back({d + n - 1, MoveNone});
-        }
-        if (d >= n)
-            u.push_back({d - n, MoveDown});
-        if ((d + 1) % n != 0) {
-            u.push_back({d + 1, MoveLeft});
-            u.push_back({d + n + 1, MoveNone});
-        }
-        if ((d + n) / n + 1 < n)
-            u.push_back({d + 2 * n, MoveNone});
-        break;
-    default:
-        break;
+    MarkUpdateList around;
+    for (const int32_t cell : {blank - n, blank - 1, blank + 1, blank + n}) {
+        if (cell < 0 || cell >= n * n)
+            continue;
+        const int32_t mark = MarkPointingAt(cell, blank, n);
+        if (mark != MoveNone)
+            around.Add({cell, mark});
     }
-    return u;
+    return around;
+}
+
+MarkUpdateList MarkUpdates(int32_t move, int32_t d, int32_t n)
+{
+    const MoveStep* step = StepOf(move);
+    if (!step)
+        return {};
+    MarkUpdateList updates = MarksAround(d, n);
+    // Two cells next to each other have no common neighbour, so none of these is named twice.
+    for (const MarkUpdate& old : MarksAround(EnteredCell(*step, d, n), n))
+        if (old.cell != d)
+            updates.Add({old.cell, MoveNone});
+    return updates;
 }

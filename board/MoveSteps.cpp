@@ -1,4 +1,4 @@
-// The slide of a marked tile on plain numbers: follow the pointer, then commit or snap back.
+// The slide of a marked tile on plain numbers, and the marks that say which tiles may slide.
 #include "board/MoveSteps.h"
 
 #include "board/MoveMark.h"
@@ -61,4 +61,12 @@ Settled Settle(const MoveStep& step, TilePos at, TilePos start, int32_t cellSize
 int32_t EnteredCell(const MoveStep& step, int32_t d, int32_t n)
 {
     return d + step.dx + step.dy * n;
+}
+
+int32_t MarkPointingAt(int32_t cell, int32_t blank, int32_t n)
+{
+    for (const MoveStep& step : Steps)
+        if (cell / n + step.dy == blank / n && cell % n + step.dx == blank % n)
+            return step.mark;
+    return MoveNone;
 }

@@ -1,4 +1,4 @@
-// One row per move mark: the direction a marked tile slides, shared by the follow and the commit.
+// One row per move mark: the direction a marked tile slides, and the rule that gives the marks.
 #pragma once
 
 #include "board/CellGeometry.h"
@@ -33,3 +33,8 @@ Settled Settle(const MoveStep& step, TilePos at, TilePos start, int32_t cellSize
 
 // The cell a tile leaving cell d along the step enters, on a board of edge n.
 int32_t EnteredCell(const MoveStep& step, int32_t d, int32_t n);
+
+// The move-mark rule: the mark the tile in `cell` carries while the blank is in `blank`, on a board
+// of edge n. That is the mark whose step takes the tile onto the blank, found by row and column so
+// that no step reaches across a row's end; MoveNone for every cell but the blank's neighbours.
+int32_t MarkPointingAt(int32_t cell, int32_t blank, int32_t n);

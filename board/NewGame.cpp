@@ -3,6 +3,7 @@
 #include "board/Deal.h"
 #include "board/GameState.h"
 #include "board/Inversions.h"
+#include "board/MarkUpdates.h"
 #include "board/MoveMark.h"
 #include "board/Random.h"
 #include "platform/Panel.h"
@@ -40,9 +41,8 @@ void TForm1::NewGame()
         const TilePos origin = CellOrigin(p, n, cellSize);
         Board[p]->move(origin.left, origin.top);
     }
-    const CornerNeighbours marked = CornerNeighboursOf(n);
-    Board[marked.left]->HelpContext = MoveRight;
-    Board[marked.above]->HelpContext = MoveDown;
+    for (const MarkUpdate& around : MarksAround(TileCount, n))
+        Board[around.cell]->HelpContext = around.mark;
     Panel1->setUpdatesEnabled(true);
 
     PickArmed = true;

@@ -9,7 +9,6 @@
 #include "board/Random.h"
 #include "board/Solved.h"
 #include "support/BoardSizeRows.h"
-#include "support/MarkPointingAt.h"
 
 #include <QTest>
 #include <random>
@@ -38,6 +37,7 @@ struct PlainBoard {
     {
         const int move = mark[d];
         const int e = move == MoveRight ? d + 1 : move == MoveLeft ? d - 1 : move == MoveUp ? d - n : d + n;
+        QVERIFY2(e >= 0 && e < n * n && number[e] == 0, "the mark does not lead into the blank");
         std::swap(number[d], number[e]);
         std::swap(mark[d], mark[e]);  // the tile carries its mark; the blank's stays MoveNone
         mark[d] = MoveNone;
@@ -161,15 +161,56 @@ private slots:
         QTest::newRow("10x10") << 10 << 98 << 89;
     }
 
+    // The deal marks, and a completed game clears, the blank's two neighbours in the corner.
     void cornerNeighboursAreLeftOfAndAboveTheLastCell()
     {
         QFETCH(int, n);
         QFETCH(int, left);
         QFETCH(int, above);
-        QCOMPARE(CornerNeighboursOf(n).left, left);
-        QCOMPARE(CornerNeighboursOf(n).above, above);
+        std::vector<std::pair<int, int>> marked;
+        for (const MarkUpdate& u : MarksAround(n * n - 1, n))
+            marked.emplace_back(u.cell, u.mark);
+        std::sort(marked.begin(), marked.end());
+        const std::vector<std::pair<int, int>> expected{{above, MoveDown}, {left, MoveRight}};
+        QCOMPARE(marked, expected);
         QCOMPARE(MarkPointingAt(left, n * n - 1, n), MoveRight);
         QCOMPARE(MarkPointingAt(above, n * n - 1, n), MoveDown);
+    }
+
+    // The move-mark rule itself, cell by cell: only the blank's four orthogonal neighbours carry
+    // a mark, each naming the blank's side; cells next in number across a row's end do not.
+    void markPointsAtTheBlankFromItsNeighboursOnly_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("blank");
+        QTest::addColumn<int>("mark");
+        // 4 x 4 with the blank at 5, row 1, column 1.
+        QTest::newRow("4x4 left of the blank") << 4 << 4 << 5 << MoveRight;
+        QTest::newRow("4x4 right of the blank") << 4 << 6 << 5 << MoveLeft;
+        QTest::newRow("4x4 above the blank") << 4 << 1 << 5 << MoveDown;
+        QTest::newRow("4x4 below the blank") << 4 << 9 << 5 << MoveUp;
+        QTest::newRow("4x4 diagonal") << 4 << 0 << 5 << MoveNone;
+        QTest::newRow("4x4 two to the right") << 4 << 7 << 5 << MoveNone;
+        QTest::newRow("4x4 two below") << 4 << 13 << 5 << MoveNone;
+        QTest::newRow("4x4 the blank itself") << 4 << 5 << 5 << MoveNone;
+        QTest::newRow("4x4 end of the row above") << 4 << 3 << 4 << MoveNone;
+        QTest::newRow("4x4 start of the row below") << 4 << 4 << 3 << MoveNone;
+        QTest::newRow("3x3 corner's left") << 3 << 7 << 8 << MoveRight;
+        QTest::newRow("3x3 corner's above") << 3 << 5 << 8 << MoveDown;
+        QTest::newRow("3x3 across the row's end") << 3 << 6 << 5 << MoveNone;
+        QTest::newRow("10x10 first cell's right") << 10 << 1 << 0 << MoveLeft;
+        QTest::newRow("10x10 first cell's below") << 10 << 10 << 0 << MoveUp;
+        QTest::newRow("10x10 across the last row's start") << 10 << 89 << 90 << MoveNone;
+    }
+
+    void markPointsAtTheBlankFromItsNeighboursOnly()
+    {
+        QFETCH(int, n);
+        QFETCH(int, cell);
+        QFETCH(int, blank);
+        QFETCH(int, mark);
+        QCOMPARE(MarkPointingAt(cell, blank, n), mark);
     }
 
     // The tile of the middle cell of a 3 x 3 board (cell 120) is grabbed at its centre and the

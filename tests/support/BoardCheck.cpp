@@ -4,8 +4,8 @@
 #include "board/CellGeometry.h"
 #include "board/GameState.h"
 #include "board/MoveMark.h"
+#include "board/MoveSteps.h"
 #include "platform/Panel.h"
-#include "support/MarkPointingAt.h"
 
 #include <set>
 

@@ -5,7 +5,7 @@
 #include "board/CellGeometry.h"
 #include "board/GameState.h"
 #include "board/MoveMark.h"
-#include "support/MarkPointingAt.h"
+#include "board/MoveSteps.h"
 #include "platform/Panel.h"
 
 void ArrangeBoard(const std::vector<int>& numbersByCell)
