@@ -17,7 +17,7 @@ void TForm1::Timer1Timer()
 
 void CheckCompletion(TForm1* form)
 {
-    if (!CompletesGame(NumbersByCell(), form->Timer1->Enabled()))
+    if (!CompletesGame(NumbersByCell().Cells(), form->Timer1->Enabled()))
         return;
     form->Timer1->SetEnabled(false);
 

@@ -16,11 +16,11 @@ int32_t DragStartTop = 0;
 bool PickArmed = false;
 int32_t ElapsedSeconds = 0;
 
-std::vector<int32_t> NumbersByCell()
+CellNumbers NumbersByCell()
 {
-    std::vector<int32_t> numbers;
-    numbers.reserve(TileCount + 1);
-    for (int32_t i = 0; i <= TileCount; ++i)
-        numbers.push_back(Board[i]->Tag);
+    CellNumbers numbers{};
+    numbers.count = TileCount + 1;
+    for (int32_t i = 0; i < numbers.count; ++i)
+        numbers.number[i] = Board[i]->Tag;
     return numbers;
 }

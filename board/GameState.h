@@ -3,8 +3,10 @@
 
 #include "board/CellGeometry.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <span>
 
 class TPanel;
 
@@ -27,4 +29,11 @@ extern bool PickArmed;
 extern int32_t ElapsedSeconds;
 
 // The numbers of the tiles in cells 0 to TileCount, read from their tags (the blank is BlankNumber).
-std::vector<int32_t> NumbersByCell();
+// A fixed buffer: every button release reads them, and nothing on that path allocates.
+struct CellNumbers {
+    std::array<int32_t, PoolSize> number;
+    int32_t count;
+
+    std::span<const int32_t> Cells() const { return {number.data(), static_cast<std::size_t>(count)}; }
+};
+CellNumbers NumbersByCell();

@@ -53,6 +53,6 @@ void TForm1::NewGame()
 
 int32_t TForm1::Invers() const
 {
-    const std::vector<int32_t> numbers = NumbersByCell();
-    return CountInversions(numbers.data(), static_cast<int32_t>(numbers.size()));
+    const CellNumbers numbers = NumbersByCell();
+    return CountInversions(numbers.number.data(), numbers.count);
 }

@@ -3,12 +3,12 @@
 
 #include "board/Inversions.h"
 
-bool IsSolved(const std::vector<int32_t>& numbersByCell)
+bool IsSolved(std::span<const int32_t> numbersByCell)
 {
     return CountInversions(numbersByCell.data(), static_cast<int32_t>(numbersByCell.size())) == 0;
 }
 
-bool CompletesGame(const std::vector<int32_t>& numbersByCell, bool clockRunning)
+bool CompletesGame(std::span<const int32_t> numbersByCell, bool clockRunning)
 {
     return clockRunning && IsSolved(numbersByCell);
 }

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 // Numbers by cell stand solved exactly when no pair is in the wrong order: 1, 2, ... and the
 // blank (BlankNumber, the largest) last.
-bool IsSolved(const std::vector<int32_t>& numbersByCell);
+bool IsSolved(std::span<const int32_t> numbersByCell);
 
 // A release completes the game when the board is solved while the clock still runs; a stopped
 // clock means this game was completed before.
-bool CompletesGame(const std::vector<int32_t>& numbersByCell, bool clockRunning);
+bool CompletesGame(std::span<const int32_t> numbersByCell, bool clockRunning);
