@@ -16,10 +16,20 @@ for pkg in libxcb1-dev pkg-config sgt-puzzles gnome-taquin dbus-x11; do
 done
 (cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench -j "$(nproc)" >/dev/null)
 
-fifteen=$(command -v sgt-fifteen || command -v fifteen || ls /usr/games/sgt-fifteen /usr/games/fifteen 2>/dev/null | head -n 1 || true)
-taquin=$(command -v gnome-taquin || ls /usr/games/gnome-taquin 2>/dev/null | head -n 1 || true)
+# Prints the first of the named programs found on the PATH or in /usr/games, or nothing.
+first_program() {
+    for name in "$@"; do
+        command -v "$name" && return
+        [ -x "/usr/games/$name" ] && { echo "/usr/games/$name"; return; }
+    done
+    true
+}
+fifteen=$(first_program sgt-fifteen fifteen)
+taquin=$(first_program gnome-taquin)
 
 results=$(mktemp)
+# The script runs in the Xvfb session's shell, with its own arguments.
+# shellcheck disable=SC2016
 "$root/tests/e2e/with-xvfb.sh" sh -c '
     results=$1; runs=$2; build=$3; fifteen=$4; taquin=$5
     export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
