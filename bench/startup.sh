@@ -2,7 +2,7 @@
 # Start-up time (process start to main window mapped) and resident memory 1 s later, in one
 # Xvfb run, interleaved: the game, an empty Qt window built the same way (the floor), and the
 # sliding-tile peers Debian ships (sgt-puzzles "fifteen", gnome-taquin). Then the in-process figures.
-# usage: bench/startup.sh [runs]     (default 10; needs a build in ./build-bench, made here)
+# usage: bench/startup.sh [runs]     (default 10; the bench preset's build in ./build-bench, made here)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-10}
@@ -14,13 +14,22 @@ for pkg in libxcb1-dev pkg-config sgt-puzzles gnome-taquin dbus-x11; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" \
         || $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$pkg"
 done
-cmake -S "$root" -B "$build" -DBUILD_TESTING=OFF -DVEKSO_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+(cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench -j "$(nproc)" >/dev/null)
 
-fifteen=$(command -v sgt-fifteen || command -v fifteen || ls /usr/games/sgt-fifteen /usr/games/fifteen 2>/dev/null | head -n 1 || true)
-taquin=$(command -v gnome-taquin || ls /usr/games/gnome-taquin 2>/dev/null | head -n 1 || true)
+# Prints the first of the named programs found on the PATH or in /usr/games, or nothing.
+first_program() {
+    for name in "$@"; do
+        command -v "$name" && return
+        [ -x "/usr/games/$name" ] && { echo "/usr/games/$name"; return; }
+    done
+    true
+}
+fifteen=$(first_program sgt-fifteen fifteen)
+taquin=$(first_program gnome-taquin)
 
 results=$(mktemp)
+# The script runs in the Xvfb session's shell, with its own arguments.
+# shellcheck disable=SC2016
 "$root/tests/e2e/with-xvfb.sh" sh -c '
     results=$1; runs=$2; build=$3; fifteen=$4; taquin=$5
     export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory

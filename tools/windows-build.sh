@@ -10,9 +10,11 @@ started=$(date +%s)
 qt=$("$root/tools/windows/qt.sh")
 echo "Qt for Windows: $qt ($(( $(date +%s) - started )) s)"
 
+# The windows preset finds Qt through VEKSO_QT_WINDOWS; its build directory is build-windows.
 build="$root/build-windows"
-"$root/tools/windows/configure.sh" "$qt" "$build"
-cmake --build "$build" -j "$jobs"
+cd "$root"
+VEKSO_QT_WINDOWS=$qt cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$jobs"
 
 # The release folder, then the installer and the portable zip made from it.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

@@ -48,10 +48,14 @@ if [ ! -f "$work/.configured" ]; then
         dpkg-source -x qt6-base_*.dsc src >/dev/null)
     # Qt's toolchain file chain-loads the one it was built with: keep that copy beside the cached Qt.
     cp "$here/mingw-w64.cmake" "$prefix/mingw-w64.cmake"
+    # One option a line of the file, each one argument to configure.
+    set --
+    while IFS= read -r option; do
+        case $option in '#'* | '') ;; *) set -- "$@" "$option" ;; esac
+    done <"$here/qtbase-options.txt"
     cmake -S "$work/src" -B "$work/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        $(grep -v '^#' "$here/qtbase-options.txt")
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@"
     touch "$work/.configured"
 fi
 cmake --build "$work/build" -j "$jobs"
