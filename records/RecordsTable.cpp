@@ -3,16 +3,22 @@
 
 #include <algorithm>
 
+namespace {
+
+// The place (counted from 0) a new time takes among the first ten stored entries: MaxEntries when
+// it would come eleventh, behind a full ten. An unordered foreign file is not sorted: its entries
+// are taken in file order as they stand.
 size_t PlaceOfTime(const std::vector<ResultEntry>& stored, int32_t seconds)
 {
     const size_t considered = std::min(stored.size(), size_t{MaxEntries});
-    // An unordered foreign file is not sorted: its entries are taken as they stand.
     for (size_t place = 0; place < considered; ++place) {
         if (seconds < stored[place].Seconds)
             return place;
     }
     return considered;
 }
+
+} // namespace
 
 bool TimeQualifies(const std::vector<ResultEntry>& stored, int32_t seconds)
 {
