@@ -1,4 +1,4 @@
-// ShowMessageBox over the system's own box on Windows and QMessageBox elsewhere, modal to the whole application.
+// ShowMessageBox over the system's own box on Windows and QMessageBox elsewhere.
 #include "platform/MessageBox.h"
 
 #include <QGuiApplication>
@@ -12,10 +12,10 @@ void ShowMessageBox(const QString& text, const QString& title)
 {
 #ifdef Q_OS_WIN
     // Qt's box shows the program's name for an empty title on Windows, where the system's own box
-    // keeps its caption as given. Without an owner, MB_TASKMODAL disables the game's windows
-    // meanwhile, as Qt's box does; Qt's timers and events keep running in its loop.
+    // keeps its caption as given. Not MB_TASKMODAL: under Wine the game's windows stayed disabled
+    // after it, and the game no longer took a key or a click.
     if (QGuiApplication::platformName() == QLatin1String("windows")) {
-        MessageBoxW(nullptr, text.toStdWString().c_str(), title.toStdWString().c_str(), MB_OK | MB_TASKMODAL);
+        MessageBoxW(nullptr, text.toStdWString().c_str(), title.toStdWString().c_str(), MB_OK);
         return;
     }
 #endif
