@@ -2,6 +2,7 @@
 #include "platform/FileStream.h"
 
 #include "platform/Exception.h"
+#include "platform/RegularFile.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -14,25 +15,24 @@ constexpr int LockPatienceMs = 5000;
 
 } // namespace
 
-TFileStream::TFileStream(const QString& fileName, Mode mode) : file_(fileName)
+TFileStream::TFileStream(const QString& fileName, Mode mode) : file_(fileName), name_(fileName)
 {
-    // A directory opens "successfully" as a QFile on some systems; it is never a stream.
-    const bool isDirectory = QFileInfo(fileName).isDir();
+    // Only a regular file is a stream: a directory, a pipe or a device of the name is one that
+    // cannot be opened (or created), and opening never waits for a pipe's other end.
     switch (mode) {
     case Mode::Create:
         // Never truncated: another copy of the game may have created it a moment ago and stored
         // its result there.
-        if (isDirectory || !file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-            throw EFCreateError(QStringLiteral("Cannot create file %1").arg(fileName));
+        if (!OpenRegularFile(file_, QIODevice::ReadWrite | QIODevice::Unbuffered))
+            throw EFCreateError(QStringLiteral("Cannot create file %1").arg(name_));
         break;
     case Mode::OpenRead:
-        if (isDirectory || !file_.exists() || !file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw EFOpenError(QStringLiteral("Cannot open file %1").arg(fileName));
+        if (!OpenRegularFile(file_, QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw EFOpenError(QStringLiteral("Cannot open file %1").arg(name_));
         break;
     case Mode::OpenReadWrite:
-        if (isDirectory || !file_.exists()
-            || !file_.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-            throw EFOpenError(QStringLiteral("Cannot open file %1").arg(fileName));
+        if (!OpenRegularFile(file_, QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+            throw EFOpenError(QStringLiteral("Cannot open file %1").arg(name_));
         break;
     }
 }
@@ -48,7 +48,7 @@ void TFileStream::Lock(LockKind kind)
     const QDeadlineTimer deadline(LockPatienceMs);
     while (!TryLockFile(file_, kind)) {
         if (deadline.hasExpired())
-            throw EFOpenError(QStringLiteral("Cannot open file %1").arg(file_.fileName()));
+            throw EFOpenError(QStringLiteral("Cannot open file %1").arg(name_));
         QThread::msleep(1);
     }
     locked_ = true;
@@ -62,7 +62,7 @@ int64_t TFileStream::Size() const
 void TFileStream::Seek(int64_t position)
 {
     if (!file_.seek(position))
-        throw EReadError(QStringLiteral("Stream read error: %1").arg(file_.fileName()));
+        throw EReadError(QStringLiteral("Stream read error: %1").arg(name_));
 }
 
 QByteArray TFileStream::Read(int64_t count)
@@ -70,14 +70,14 @@ QByteArray TFileStream::Read(int64_t count)
     file_.unsetError();
     QByteArray bytes = file_.read(count);
     if (file_.error() != QFileDevice::NoError)
-        throw EReadError(QStringLiteral("Stream read error: %1").arg(file_.fileName()));
+        throw EReadError(QStringLiteral("Stream read error: %1").arg(name_));
     return bytes;
 }
 
 void TFileStream::Write(const QByteArray& bytes)
 {
     if (file_.write(bytes) != bytes.size() || !file_.flush())
-        throw EWriteError(QStringLiteral("Stream write error: %1").arg(file_.fileName()));
+        throw EWriteError(QStringLiteral("Stream write error: %1").arg(name_));
 }
 
 bool FileExists(const QString& fileName)

@@ -16,7 +16,8 @@ public:
         OpenReadWrite  // existing file, read and write, neither created nor truncated
     };
 
-    // Raises EFCreateError or EFOpenError when the file cannot be opened in that mode.
+    // Raises EFCreateError or EFOpenError when the file cannot be opened in that mode, and for
+    // anything at the name but a regular file (links followed).
     TFileStream(const QString& fileName, Mode mode);
     ~TFileStream();
     TFileStream(const TFileStream&) = delete;
@@ -36,6 +37,9 @@ public:
 
 private:
     QFile file_;
+    // The name the stream was opened by, for the messages: a file opened from its descriptor
+    // no longer knows it.
+    QString name_;
     bool locked_ = false;
 };
 

@@ -6,7 +6,8 @@
 #include <QAccessibleWidget>
 #include <QItemSelectionModel>
 #include <QPointer>
-#include <vector>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -105,17 +106,12 @@ private:
 // child's number is the one Qt's item view gives a cell when it reports focus and changes.
 class GridTable : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit GridTable(TStringGrid* grid)
-        : QAccessibleWidget(grid, QAccessible::Table), ids_(grid->rowCount() * grid->columnCount(), 0)
-    {
-    }
+    explicit GridTable(TStringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
 
     ~GridTable() override
     {
-        for (const QAccessible::Id id : ids_) {
-            if (id)
-                QAccessible::deleteAccessibleInterface(id);
-        }
+        for (const auto& [cell, id] : ids_)
+            QAccessible::deleteAccessibleInterface(id);
     }
 
     TStringGrid* Grid() const { return static_cast<TStringGrid*>(widget()); }
@@ -125,7 +121,7 @@ public:
         TStringGrid* grid = Grid();
         if (row < 0 || col < 0 || row >= grid->rowCount() || col >= grid->columnCount())
             return nullptr;
-        QAccessible::Id& id = ids_[row * grid->columnCount() + col];
+        QAccessible::Id& id = ids_[{row, col}];
         if (!id)
             id = QAccessible::registerAccessibleInterface(new GridCell(grid, row, col));
         return QAccessible::accessibleInterface(id);
@@ -139,9 +135,12 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (int index = 0; index < int(ids_.size()); ++index) {
-            if (ids_[index] && QAccessible::accessibleInterface(ids_[index]) == child)
-                return index;
+        const int rows = Grid()->rowCount();
+        const int cols = Grid()->columnCount();
+        for (const auto& [cell, id] : ids_) {
+            const auto [row, col] = cell;
+            if (row < rows && col < cols && QAccessible::accessibleInterface(id) == child)
+                return row * cols + col;
         }
         return -1;
     }
@@ -211,13 +210,17 @@ public:
     bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
-    // Rows and columns are fixed when the grid is made; cells read their texts when asked.
+    // Cells are looked up by row and column as the grid has them when asked, and read their texts
+    // then: a change of rows or columns needs no bookkeeping here.
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     int Fixed() const { return Grid()->FixedRows(); }
 
-    mutable std::vector<QAccessible::Id> ids_;
+    // Made as screen readers ask for them, kept by row and column of the grid, so a cell keeps its
+    // id while rows or columns come and go. One that falls outside the grid is never handed out
+    // again and goes with the table.
+    mutable std::map<std::pair<int, int>, QAccessible::Id> ids_;
 };
 
 QAccessibleInterface* GridCellAt(TStringGrid* grid, int row, int col)

@@ -1,7 +1,8 @@
 // Whole-file replacement: Qt writes the new file beside the old one; the game adds the sync Qt leaves out.
 #include "platform/SaveFile.h"
 
-#include <QFileInfo>
+#include "platform/RegularFile.h"
+
 #include <QSaveFile>
 
 #ifdef Q_OS_WIN
@@ -27,10 +28,9 @@ bool SyncToDisk(QSaveFile& file)
 
 bool ReplaceFileContent(const QString& fileName, const QByteArray& content)
 {
-    // QFileInfo looks through links, as QSaveFile does: renaming a file over a device would
-    // replace the device itself.
-    const QFileInfo target(fileName);
-    if (target.exists() && !target.isFile())
+    // Links are looked through, as QSaveFile does: renaming a file over a device would replace
+    // the device itself.
+    if (IsNonRegularEntry(fileName))
         return false;
     QSaveFile file(fileName);
     // Where no new file can be made beside the old one (a read-only directory), nothing is

@@ -34,19 +34,9 @@ std::vector<ResultEntry> ReadEntries(const QString& fileName, int maxCount)
 bool ResultQualifies(int32_t size, int32_t seconds)
 {
     const QString fileName = RecordsFileName(size);
-    if (!FileExists(fileName))
-        return true;
-    TFileStream file(fileName, TFileStream::Mode::OpenRead);
-    // Shared with other readers; a merge in another copy of the game is waited out, so the size
-    // and the last entry belong to one whole table.
-    file.Lock(LockKind::Shared);
-    const int64_t count = WholeEntries(file);
-    if (count == 0)
-        return true;
-    file.Seek((count - 1) * EntrySize);
-    const std::vector<ResultEntry> last = DecodeEntries(file.Read(EntrySize));
-    // A file cut short since its size was taken no longer holds that many entries.
-    return last.empty() || TimeQualifies(count, last.front().Seconds, seconds);
+    // The very entries a merge would take, under the same shared lock as any reader: a time
+    // offered the name entry is one the merge keeps.
+    return !FileExists(fileName) || TimeQualifies(ReadEntries(fileName, MaxEntries), seconds);
 }
 
 std::vector<ResultEntry> MergeResult(int32_t size, const QString& name, int32_t seconds)
@@ -62,10 +52,8 @@ std::vector<ResultEntry> MergeResult(int32_t size, const QString& name, int32_t 
     file.Lock(LockKind::Exclusive);
     const std::vector<ResultEntry> stored = ReadFirst(file, MaxEntries);
     const std::vector<ResultEntry> table = MergeEntries(stored, added);
-    // Nothing read, nothing to go back over: a device such as /dev/full cannot seek at all.
-    if (!stored.empty())
-        file.Seek(0);
     // One write of the whole table.
+    file.Seek(0);
     file.Write(EncodeEntries(table));
     return table;
 }

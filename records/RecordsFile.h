@@ -11,12 +11,13 @@
 // sharing a data directory never read a half-written table nor merge into the same old one.
 
 // The first maxCount whole entries of an existing file, opened for reading only.
-// Raises EFOpenError when it cannot be opened, or is kept locked by another program.
+// Raises EFOpenError when it cannot be opened, is no regular file, or is kept locked by another
+// program.
 std::vector<ResultEntry> ReadEntries(const QString& fileName, int maxCount);
 
-// Whether a time enters the records table of a board size. A missing file takes every time;
-// otherwise only the number of whole entries and the last whole one are read.
-// Raises EFOpenError when the file exists but cannot be opened for reading.
+// Whether a time enters the records table of a board size: a missing file takes every time;
+// otherwise the first ten whole entries are read and the time judged as the merge would place it.
+// Raises EFOpenError when the file exists but cannot be opened for reading (or is no regular file).
 bool ResultQualifies(int32_t size, int32_t seconds);
 
 // Inserts a result into the records file of a board size and returns the entries now stored

@@ -8,9 +8,10 @@
 
 constexpr int MaxEntries = 10;
 
-// A time enters a table of fewer than ten whole entries; a full one only when it is strictly
-// below the time of the last entry. More than ten entries (a foreign file) are judged by the last.
-bool TimeQualifies(int64_t wholeEntries, int32_t lastSeconds, int32_t seconds);
+// Whether a time enters the table: exactly when the merge keeps it. For a table kept in order,
+// as the game writes it, that is fewer than ten entries or a time strictly below the tenth; a
+// foreign file of more than ten is judged by its first ten, the ones the merge works on.
+bool TimeQualifies(const std::vector<ResultEntry>& stored, int32_t seconds);
 
 // The first ten stored entries with the new one inserted before the first strictly greater time
 // (after equal times, at the end when none is greater); an eleventh entry is dropped.

@@ -1,20 +1,19 @@
-// The settings file never raises: read through a standard stream, replaced whole at once.
+// The settings file never raises: read only when it is a regular file, replaced whole at once.
 #include "settings/SettingsFile.h"
 
-#include "platform/FileStream.h"
+#include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 
-#include <fstream>
+#include <QFile>
 
 std::optional<SettingsRecord> ReadSettingsFile()
 {
-    // A directory of that name counts as no file.
-    if (!FileExists(QString::fromLatin1(SettingsFileName)))
+    // A directory or a pipe of that name counts as no file; a pipe is never waited on.
+    QFile file(QString::fromLatin1(SettingsFileName));
+    if (!OpenRegularFile(file, QIODevice::ReadOnly))
         return std::nullopt;
-    std::ifstream in(SettingsFileName, std::ios::binary);
-    char bytes[SettingsRecordSize];
-    in.read(bytes, SettingsRecordSize);
-    return DecodeSettings(QByteArrayView(bytes, in.gcount()));
+    // A failing read yields no bytes, which is no usable record either.
+    return DecodeSettings(file.read(SettingsRecordSize));
 }
 
 void WriteSettingsFile(const SettingsRecord& record)

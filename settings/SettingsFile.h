@@ -8,8 +8,8 @@
 // Opened by bare name, so it lies in the current directory at the moment of each access.
 inline constexpr char SettingsFileName[] = "vekso15.cfg";
 
-// The record to apply, or nothing when there is no usable file (missing, a directory, unreadable
-// or too short). Reading never raises.
+// The record to apply, or nothing when there is no usable file (missing, not a regular file,
+// unreadable or too short). Reading never raises and never waits.
 std::optional<SettingsRecord> ReadSettingsFile();
 
 // Replaces the file with the record's 20 bytes at once: a kill or a full disk leaves either the

@@ -1,6 +1,7 @@
 // Any bytes in place of a records file, then a merge, checked against a model of the file that
 // works on raw bytes alone and shares nothing with the game's entry and merge code: where the new
-// entry goes, which entries are written and how, and that what follows them is kept.
+// entry goes, which entries are written and how, that what follows them is kept, and that the
+// completion check lets in exactly the times the merge keeps.
 #include "FuzzDirectory.h"
 #include "records/RecordsFile.h"
 
@@ -76,12 +77,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         table.append(Rewritten(chunk));
     }
+    // Placed among the stored ones, or after fewer than ten: the merge keeps it, and exactly
+    // then the completion check must have let the time in.
+    const bool kept = placed || stored < MostEntries;
     if (!placed)
         table.append(NewChunk(name, seconds));
     QByteArray expected;
     for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), MostEntries); ++i)
         expected += table[i];
 
+    if (ResultQualifies(7, seconds) != kept)
+        std::abort();
     const std::vector<ResultEntry> written = MergeResult(7, QString::fromStdString(name), seconds);
     if (EncodeEntries(written) != expected)
         std::abort();

@@ -2,10 +2,12 @@
 #include "platform/Exception.h"
 #include "platform/FileLock.h"
 #include "platform/FileStream.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDirectory.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 class FileStreamTest : public QObject {
@@ -21,6 +23,15 @@ private slots:
         QTest::newRow("read-write a missing file") << "" << int(TFileStream::Mode::OpenReadWrite) << "Cannot open file data.bin";
         QTest::newRow("read a directory") << "dir" << int(TFileStream::Mode::OpenRead) << "Cannot open file data.bin";
         QTest::newRow("create over a directory") << "dir" << int(TFileStream::Mode::Create) << "Cannot create file data.bin";
+        // Nothing but a regular file is a stream, and no open waits for a pipe's other end.
+        QTest::newRow("read a pipe") << "pipe" << int(TFileStream::Mode::OpenRead) << "Cannot open file data.bin";
+        QTest::newRow("read-write a pipe") << "pipe" << int(TFileStream::Mode::OpenReadWrite)
+                                           << "Cannot open file data.bin";
+        QTest::newRow("create over a pipe") << "pipe" << int(TFileStream::Mode::Create) << "Cannot create file data.bin";
+        QTest::newRow("read a link to a device") << "device" << int(TFileStream::Mode::OpenRead)
+                                                 << "Cannot open file data.bin";
+        QTest::newRow("read-write a link to a device") << "device" << int(TFileStream::Mode::OpenReadWrite)
+                                                       << "Cannot open file data.bin";
     }
 
     void openFailuresNameTheFile()
@@ -31,6 +42,10 @@ private slots:
         TempDirectory dir;
         if (setup == "dir")
             QDir().mkdir("data.bin");
+        if (setup == "pipe" && !MakeNamedPipe("data.bin"))
+            QSKIP("no named pipes here");
+        if (setup == "device" && !LinkToDevice("data.bin"))
+            QSKIP("no device to link to here");
         try {
             TFileStream stream("data.bin", TFileStream::Mode(mode));
             QFAIL("no exception");
@@ -38,6 +53,27 @@ private slots:
             QCOMPARE(error.Message(), message);
             QCOMPARE(QString::fromUtf8(error.what()), message);
         }
+        if (setup == "pipe")
+            QVERIFY(IsNamedPipe("data.bin"));
+    }
+
+    // A link to a regular file elsewhere is read and written through, and stays a link.
+    void aLinkToAFileIsThatFile()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("a link made by Qt on Windows is a shortcut file, which opening by name does not follow");
+#endif
+        TempDirectory dir;
+        QVERIFY(QDir().mkdir("elsewhere"));
+        TFileStream("elsewhere/data.bin", TFileStream::Mode::Create).Write("abcdef");
+        QVERIFY(QFile::link(dir.FilePath("elsewhere/data.bin"), "data.bin"));
+        {
+            TFileStream stream("data.bin", TFileStream::Mode::OpenReadWrite);
+            QCOMPARE(stream.Size(), 6);
+            stream.Write("XY");
+        }
+        QCOMPARE(TFileStream("data.bin", TFileStream::Mode::OpenRead).Read(100), QByteArray("XYcdef"));
+        QVERIFY(QFileInfo("data.bin").isSymLink());
     }
 
     void readWriteKeepsBytesAfterTheWrite()
@@ -64,13 +100,21 @@ private slots:
         QCOMPARE(again.Read(100), QByteArray("abcdef"));
     }
 
+    void aFullDiskIsAWriteError_data()
+    {
+        QTest::addColumn<int>("bytesAllowed");
+        QTest::newRow("nothing fits") << 0;
+        QTest::newRow("part of the write fits") << 10;
+    }
+
     void aFullDiskIsAWriteError()
     {
-        if (!QFile::exists("/dev/full"))
-            QSKIP("no /dev/full here");
+        QFETCH(int, bytesAllowed);
         TempDirectory dir;
-        QVERIFY(QFile::link("/dev/full", "data.bin"));
-        TFileStream stream("data.bin", TFileStream::Mode::OpenReadWrite);
+        TFileStream stream("data.bin", TFileStream::Mode::Create);
+        const FileSizeLimit full(bytesAllowed);
+        if (!full.Works())
+            QSKIP("no file size limit here");
         QVERIFY_THROWS_EXCEPTION(EWriteError, stream.Write(QByteArray(28, 'x')));
     }
 

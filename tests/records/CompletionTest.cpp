@@ -14,6 +14,7 @@
 #include "records/RecordsWindow.h"
 #include "records/TimeTexts.h"
 #include "support/BoardSetup.h"
+#include "support/SpecialFiles.h"
 #include "support/TestMain.h"
 #include "support/UnopenableNode.h"
 
@@ -103,28 +104,38 @@ private slots:
     void onlyAQualifyingTimeOpensTheNameEntry_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("unreadable");
+        QTest::addColumn<QString>("spoil");
         QTest::addColumn<bool>("opens");
         QTest::addColumn<QString>("error");
         // The times stay far from the last entry's, so a clock tick during the drag cannot matter.
         const QByteArray full = EntryBytes(Numbered({1, 2, 3, 4, 5, 6, 7, 8, 9, 1000}));
-        QTest::newRow("no records file") << QByteArray() << false << true << QString();
-        QTest::newRow("full table, time not below the last") << full + "x" << false << false << QString();
+        QTest::newRow("no records file") << QByteArray() << QString() << true << QString();
+        QTest::newRow("full table, time not below the last") << full + "x" << QString() << false << QString();
         QTest::newRow("unreadable records file")
-            << QByteArray() << true << false << QStringLiteral("Cannot open file rekord4.res");
+            << QByteArray() << "unopenable" << false << QStringLiteral("Cannot open file rekord4.res");
+        // A pipe would hold the game at the check until a writer came.
+        QTest::newRow("pipe as the records file")
+            << QByteArray() << "pipe" << false << QStringLiteral("Cannot open file rekord4.res");
+        // A foreign file of twelve: its tenth entry decides, as it does where the merge puts the result.
+        QTest::newRow("ten of 0 s, then two of 10 hours")
+            << EntryBytes(Numbered(QList<int>(10, 0) + QList<int>{36000, 36000})) << QString() << false << QString();
+        QTest::newRow("nine of 0 s, then three of 10 hours")
+            << EntryBytes(Numbered(QList<int>(9, 0) + QList<int>(3, 36000))) << QString() << true << QString();
     }
 
     void onlyAQualifyingTimeOpensTheNameEntry()
     {
         QFETCH(QByteArray, content);
-        QFETCH(bool, unreadable);
+        QFETCH(QString, spoil);
         QFETCH(bool, opens);
         QFETCH(QString, error);
         RecordsScene scene;
         if (!content.isEmpty())
             WriteFile(File4, content);
-        if (unreadable)
+        if (spoil == "unopenable")
             QVERIFY(MakeUnopenableNode(File4));
+        if (spoil == "pipe" && !MakeNamedPipe(File4))
+            QSKIP("no named pipes here");
         StartClockAt(scene.Form(), 1000);
 
         SolveByDrag(scene);
@@ -132,6 +143,36 @@ private slots:
         QVERIFY(!scene.Form()->Timer1->Enabled());
         QCOMPARE(VisibleForms<TFormVV>().size(), opens ? 1 : 0);
         QCOMPARE(scene.Errors(), error.isEmpty() ? QStringList() : QStringList{error});
+        if (spoil == "pipe")
+            QVERIFY(IsNamedPipe(File4));
+        else if (!content.isEmpty())
+            QCOMPARE(ReadFile(File4), content);
+    }
+
+    // A result the name entry was opened for is stored and shown, also in a foreign file of more
+    // than ten: it takes the tenth place, and the entries after the tenth stay as they were.
+    void aResultOfferedIsStoredInAForeignFile()
+    {
+        RecordsScene scene;
+        const Rows nine = Numbered(QList<int>(9, 0));
+        const QByteArray tail = EntryBytes(Numbered({36000, 36000}));
+        WriteFile(File4, EntryBytes(nine + Numbered({36000})) + tail);
+        StartClockAt(scene.Form(), 1000);
+        SolveByDrag(scene);
+        const QList<TFormVV*> entries = VisibleForms<TFormVV>();
+        QCOMPARE(entries.size(), 1);
+        const int time = entries.front()->Spin1->value();
+        TypeText(entries.front()->Edit1, QStringLiteral("new"));
+
+        QTest::mouseClick(entries.front()->BitBtn1, Qt::LeftButton);
+
+        QVERIFY(scene.Errors().isEmpty());
+        const Rows stored = nine + Rows{{QStringLiteral("new"), time}};
+        QCOMPARE(ReadFile(File4), EntryBytes(stored) + tail);
+        const QList<TFormRek*> tables = VisibleForms<TFormRek>();
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(tables.front()->TabRek->Cells(1, 10), QStringLiteral("new"));
+        QCOMPARE(tables.front()->TabRek->Cells(2, 10), FormatResultTime(time));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "records/RecordsTexts.h"
 #include "RecordsFixtures.h"
 #include "RecordsScene.h"
+#include "support/SpecialFiles.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -62,7 +63,11 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("read-only file") << "read-only" << "Cannot open file rekord4.res";
         QTest::newRow("directory in its place") << "directory" << "Cannot create file rekord4.res";
-        QTest::newRow("link to a full disk") << "dev-full" << "Stream write error: rekord4.res";
+        QTest::newRow("a full disk") << "full disk" << "Stream write error: rekord4.res";
+        // Never opened: a pipe would hold the game until a writer came, and a device would
+        // swallow the result while it looked stored.
+        QTest::newRow("pipe in its place") << "pipe" << "Cannot open file rekord4.res";
+        QTest::newRow("link to a device") << "device" << "Cannot open file rekord4.res";
         QTest::newRow("truncated in the middle of an entry") << "truncated" << "";
     }
 
@@ -73,6 +78,7 @@ private slots:
         RecordsScene scene;
         const QByteArray threeEntries = EntryBytes(Numbered({10, 20, 30}));
         std::optional<ReadOnlyFile> readOnly;
+        std::optional<FileSizeLimit> full;
         if (setup == "read-only") {
             WriteFile(File4, threeEntries);
             readOnly.emplace(File4);
@@ -80,10 +86,15 @@ private slots:
                 QSKIP("cannot make a file read-only for this process here");
         } else if (setup == "directory") {
             QVERIFY(QDir().mkdir(File4));
-        } else if (setup == "dev-full") {
-            if (!QFileInfo(QStringLiteral("/dev/full")).isWritable())
-                QSKIP("no writable /dev/full here");
-            QVERIFY(QFile::link(QStringLiteral("/dev/full"), File4));
+        } else if (setup == "full disk") {
+            if (!full.emplace(0).Works())
+                QSKIP("no file size limit here");
+        } else if (setup == "pipe") {
+            if (!MakeNamedPipe(File4))
+                QSKIP("no named pipes here");
+        } else if (setup == "device") {
+            if (!LinkToDevice(File4))
+                QSKIP("no device to link to here");
         } else {
             WriteFile(File4, threeEntries + EntryBytes(Numbered({40})).left(14));
         }
@@ -106,6 +117,8 @@ private slots:
             QCOMPARE(ReadFile(File4), threeEntries);
         if (setup == "directory")
             QVERIFY(QFileInfo(File4).isDir());
+        if (setup == "pipe")
+            QVERIFY(IsNamedPipe(File4));
     }
 
     // Two results waiting in two name entries are both stored, each into the file as the other left it.

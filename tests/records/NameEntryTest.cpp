@@ -10,6 +10,7 @@
 #include "records/RecordsFile.h"
 #include "records/RecordsTexts.h"
 #include "records/RecordsWindow.h"
+#include "support/SpecialFiles.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
 
 class NameEntryTest : public QObject {
     Q_OBJECT
@@ -176,21 +178,25 @@ private slots:
     // the name entry stays for another try.
     void failedStoreKeepsTheNameEntry_data()
     {
-        QTest::addColumn<bool>("devFull");
+        QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("error");
-        QTest::newRow("directory in the file's place") << false << QStringLiteral("Cannot create file rekord4.res");
-        QTest::newRow("link to a full disk") << true << QStringLiteral("Stream write error: rekord4.res");
+        QTest::newRow("directory in the file's place") << "directory" << QStringLiteral("Cannot create file rekord4.res");
+        QTest::newRow("a full disk") << "full disk" << QStringLiteral("Stream write error: rekord4.res");
+        QTest::newRow("pipe in the file's place") << "pipe" << QStringLiteral("Cannot open file rekord4.res");
     }
 
     void failedStoreKeepsTheNameEntry()
     {
-        QFETCH(bool, devFull);
+        QFETCH(QString, setup);
         QFETCH(QString, error);
-        if (devFull && !QFileInfo(QStringLiteral("/dev/full")).isWritable())
-            QSKIP("no writable /dev/full here");
         RecordsScene scene;
-        QVERIFY(devFull ? QFile::link(QStringLiteral("/dev/full"), QStringLiteral("rekord4.res"))
-                        : QDir().mkdir(QStringLiteral("rekord4.res")));
+        std::optional<FileSizeLimit> full;
+        if (setup == "full disk" && !full.emplace(0).Works())
+            QSKIP("no file size limit here");
+        if (setup == "pipe" && !MakeNamedPipe(QStringLiteral("rekord4.res")))
+            QSKIP("no named pipes here");
+        if (setup == "directory")
+            QVERIFY(QDir().mkdir(QStringLiteral("rekord4.res")));
         TFormVV* entry = OpenNameEntry(scene.Form(), 4, 30);
         QVERIFY(entry);
 
@@ -202,6 +208,8 @@ private slots:
         QCOMPARE(tables.size(), 1);
         QCOMPARE(tables.front()->TabRek->Cells(2, 0), QStringLiteral("Результат"));
         QVERIFY(tables.front()->TabRek->Cells(0, 1).isEmpty());
+        if (setup == "pipe")
+            QVERIFY(IsNamedPipe(QStringLiteral("rekord4.res")));
     }
 };
 

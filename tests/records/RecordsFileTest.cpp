@@ -2,6 +2,7 @@
 #include "RecordsFixtures.h"
 #include "platform/Exception.h"
 #include "records/RecordsFile.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDirectory.h"
 #include "support/UnopenableNode.h"
 
@@ -9,15 +10,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
 const QString File4 = QStringLiteral("rekord4.res");
 
-enum class Setup { Unreadable, Directory, DevFull };
+enum class Setup { Unreadable, Directory, FullDisk, Pipe, Device };
 
 // Puts something unusable where the records file of size 4 belongs; false when it cannot here.
+// A full disk is an empty file that cannot grow while the test's FileSizeLimit lives.
 bool Spoil(Setup setup)
 {
     switch (setup) {
@@ -25,8 +29,13 @@ bool Spoil(Setup setup)
         return MakeUnopenableNode(File4);
     case Setup::Directory:
         return QDir().mkdir(File4);
-    case Setup::DevFull:
-        return QFileInfo(QStringLiteral("/dev/full")).isWritable() && QFile::link(QStringLiteral("/dev/full"), File4);
+    case Setup::FullDisk:
+        WriteFile(File4, QByteArray());
+        return QFile::exists(File4);
+    case Setup::Pipe:
+        return MakeNamedPipe(File4);
+    case Setup::Device:
+        return LinkToDevice(File4);
     }
     return false;
 }
@@ -58,11 +67,14 @@ private slots:
         QTest::newRow("ten, equal to the last") << true << EntryBytes(Numbered(ten)) << 100 << false;
         QTest::newRow("ten, one below the last") << true << EntryBytes(Numbered(ten)) << 99 << true;
         QTest::newRow("ten and a partial entry") << true << EntryBytes(Numbered(ten)) + "partial" << 100 << false;
-        // A foreign file: the last whole entry is the one to beat, not the tenth.
-        QTest::newRow("twelve, judged by the 12th")
-            << true << EntryBytes(Numbered(ten + QList<int>{5, 500})) + "xy" << 200 << true;
-        QTest::newRow("twelve, not below the 12th")
-            << true << EntryBytes(Numbered(ten + QList<int>{500, 5})) << 5 << false;
+        // A foreign file of more than ten is judged by its tenth entry, the last the merge keeps,
+        // whatever follows it.
+        QTest::newRow("twelve, not below the 10th though below the 12th")
+            << true << EntryBytes(Numbered(ten + QList<int>{5, 500})) + "xy" << 200 << false;
+        QTest::newRow("twelve, below the 10th though not below the 12th")
+            << true << EntryBytes(Numbered(ten + QList<int>{500, 5})) << 99 << true;
+        QTest::newRow("ten of 0 s, then two of 10 hours: 20 s does not enter")
+            << true << EntryBytes(Numbered(QList<int>(10, 0) + QList<int>{36000, 36000})) << 20 << false;
     }
 
     void qualification()
@@ -75,6 +87,37 @@ private slots:
             WriteFile(File4, content);
         QCOMPARE(ResultQualifies(4, seconds), qualifies);
         QCOMPARE(ReadFile(File4), content);
+    }
+
+    // A time the check lets in is one the merge keeps, and one it turns away the merge would
+    // drop, for files of any length and order.
+    void qualificationAgreesWithTheMerge_data()
+    {
+        QTest::addColumn<QList<int>>("stored");
+        QTest::addColumn<int>("seconds");
+        const QList<int> ten{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+        for (const int seconds : {5, 99, 100, 101, 1000}) {
+            QTest::addRow("ten, %d s", seconds) << ten << seconds;
+            QTest::addRow("twelve, the last two far apart, %d s", seconds) << ten + QList<int>{1, 5000} << seconds;
+            QTest::addRow("eleven, unordered, %d s", seconds)
+                << QList<int>{300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7} << seconds;
+            QTest::addRow("nine, %d s", seconds) << ten.mid(0, 9) << seconds;
+        }
+        QTest::newRow("negative times, -1 s") << QList<int>(12, -5) << -1;
+        QTest::newRow("negative times, -6 s") << QList<int>(12, -5) << -6;
+    }
+
+    void qualificationAgreesWithTheMerge()
+    {
+        QFETCH(QList<int>, stored);
+        QFETCH(int, seconds);
+        WriteFile(File4, EntryBytes(Numbered(stored)));
+
+        const bool qualifies = ResultQualifies(4, seconds);
+        const std::vector<ResultEntry> table = MergeResult(4, QStringLiteral("new"), seconds);
+
+        const ResultEntry added{MakeResultName(QStringLiteral("new")), seconds};
+        QCOMPARE(std::find(table.begin(), table.end(), added) != table.end(), qualifies);
     }
 
     void tenByTenUsesRekord0()
@@ -152,8 +195,13 @@ private slots:
         // A directory is no records file: any time qualifies, and storing it cannot create the file.
         QTest::newRow("directory in its place") << Setup::Directory << QStringLiteral("Cannot create file rekord4.res")
                                                 << QString();
-        QTest::newRow("link to a full disk") << Setup::DevFull << QStringLiteral("Stream write error: rekord4.res")
-                                             << QString();
+        QTest::newRow("a full disk") << Setup::FullDisk << QStringLiteral("Stream write error: rekord4.res") << QString();
+        // Neither is read nor written: a pipe would wait for its other end, a device would swallow
+        // the result while it looked stored.
+        QTest::newRow("pipe in its place") << Setup::Pipe << QStringLiteral("Cannot open file rekord4.res")
+                                           << QStringLiteral("Cannot open file rekord4.res");
+        QTest::newRow("link to a device") << Setup::Device << QStringLiteral("Cannot open file rekord4.res")
+                                          << QStringLiteral("Cannot open file rekord4.res");
     }
 
     void failuresAreRaised()
@@ -163,6 +211,9 @@ private slots:
         QFETCH(QString, qualifyError);
         if (!Spoil(setup))
             QSKIP("cannot set this case up here");
+        std::optional<FileSizeLimit> full;
+        if (setup == Setup::FullDisk && !full.emplace(0).Works())
+            QSKIP("no file size limit here");
 
         const auto errorOf = [](const auto& action) {
             try {
@@ -174,6 +225,32 @@ private slots:
         };
         QCOMPARE(errorOf([] { MergeResult(4, QStringLiteral("x"), 1); }), mergeError);
         QCOMPARE(errorOf([] { ResultQualifies(4, 1); }), qualifyError);
+        if (setup == Setup::Pipe)
+            QVERIFY(IsNamedPipe(File4));
+    }
+
+    // Players link their records into a synced folder: the file behind the link is judged, read
+    // and rewritten, and the link stays.
+    void aLinkedFileIsUsedThroughTheLink()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("a link made by Qt on Windows is a shortcut file, which opening by name does not follow");
+#endif
+        QVERIFY(QDir().mkdir(QStringLiteral("synced")));
+        const QString target = dir_->FilePath(QStringLiteral("synced/rekord4.res"));
+        const Rows ten = Numbered({10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+        WriteFile(target, EntryBytes(ten));
+        QVERIFY(QFile::link(target, File4));
+
+        QVERIFY(!ResultQualifies(4, 100));
+        QVERIFY(ResultQualifies(4, 15));
+        MergeResult(4, QStringLiteral("new"), 15);
+
+        Rows expected = ten.mid(0, 9);
+        expected.insert(1, {QStringLiteral("new"), 15});
+        QCOMPARE(ReadFile(target), EntryBytes(expected));
+        QCOMPARE(ReadEntries(File4, 10).size(), size_t(10));
+        QCOMPARE(QFileInfo(File4).symLinkTarget(), target);
     }
 };
 

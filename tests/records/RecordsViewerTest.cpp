@@ -6,6 +6,7 @@
 #include "platform/StringGrid.h"
 #include "records/RecordsTexts.h"
 #include "records/RecordsWindow.h"
+#include "support/SpecialFiles.h"
 #include "support/TestMain.h"
 
 #include <QAbstractButton>
@@ -117,6 +118,34 @@ private slots:
                 QCOMPARE(grid->Cells(col, place), texts[col]);
         }
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // Something that is no regular file where the file belongs is a file that cannot be opened:
+    // the open error, a table with its header only, and the game goes on; a pipe is never waited on.
+    void aFileThatIsNoFileCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("spoil");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to a device") << "device";
+    }
+
+    void aFileThatIsNoFileCannotBeOpened()
+    {
+        QFETCH(QString, spoil);
+        RecordsScene scene;
+        const QString file = RecordsFileName(BoardSize);
+        if (spoil == "pipe" ? !MakeNamedPipe(file) : !LinkToDevice(file))
+            QSKIP("cannot make it here");
+
+        QVERIFY(AnswerBoxes(scene.Form()).isEmpty());
+
+        QCOMPARE(scene.Errors(), QStringList{QStringLiteral("Cannot open file rekord4.res")});
+        const QList<TFormRek*> tables = VisibleForms<TFormRek>();
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(tables.front()->TabRek->Cells(0, 0), QStringLiteral("Место"));
+        QVERIFY(tables.front()->TabRek->Cells(0, 1).isEmpty());
+        if (spoil == "pipe")
+            QVERIFY(IsNamedPipe(file));
     }
 };
 

@@ -6,10 +6,12 @@
 #include "board/GameState.h"
 #include "platform/Application.h"
 #include "platform/Panel.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDirectory.h"
 #include "support/TestMain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -82,6 +84,51 @@ private slots:
             QVERIFY(QFileInfo(SettingsFile).isDir());
         else
             QCOMPARE(ReadSettingsBytes(), saved);
+    }
+
+    // What stands at the name is followed through links; only a regular file is read or replaced,
+    // and a pipe is never waited on: the game starts at once with the defaults and leaves it.
+    void aNameThatLeadsElsewhere_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("boardSize");
+        QTest::newRow("pipe: defaults, left a pipe") << "pipe" << 4;
+        QTest::newRow("link to a device: defaults, left a link") << "device" << 4;
+        QTest::newRow("link to a file elsewhere: read and replaced through it") << "link" << 10;
+    }
+
+    void aNameThatLeadsElsewhere()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, boardSize);
+        TempDirectory scratch;
+        const QString target = scratch.FilePath(QStringLiteral("synced.cfg"));
+        if (setup == "pipe" && !MakeNamedPipe(SettingsFile))
+            QSKIP("no named pipes here");
+        if (setup == "device" && !LinkToDevice(SettingsFile))
+            QSKIP("no device to link to here");
+        if (setup == "link") {
+#ifdef Q_OS_WIN
+            QSKIP("a link made by Qt on Windows is a shortcut file, which opening by name does not follow");
+#endif
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(TenByTen) == TenByTen.size());
+            file.close();
+            QVERIFY(QFile::link(target, SettingsFile));
+        }
+
+        TForm1 form;
+        VerifyBoardOfSize(form, boardSize);
+        form.N3x31->trigger();
+        form.close();
+
+        if (setup == "pipe") {
+            QVERIFY(IsNamedPipe(SettingsFile));
+            return;
+        }
+        QVERIFY(QFileInfo(SettingsFile).isSymLink());
+        if (setup == "link")
+            QCOMPARE(ReadSettingsBytes(), QByteArray::fromHex("03000000") + OwnColors);
     }
 
     void exitCommandSavesTenByTenWithPureBlueTiles()

@@ -1,0 +1,20 @@
+// The one test of what the game may read or replace by name: a regular file, links followed.
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// A named pipe, a socket or a device where a data file belongs can make a reader or a writer wait
+// for good, and a directory is no file at all: the game treats each as a file it cannot open.
+// A link is followed: records linked into another folder keep working.
+
+// True when the name leads to an entry that is not a regular file; false for a regular file and
+// for no entry at all.
+bool IsNonRegularEntry(const QString& fileName);
+
+// Opens the file at file.fileName() in the mode (ReadOnly or ReadWrite, with ExistingOnly and
+// Unbuffered as QFile takes them; ReadWrite without ExistingOnly creates a missing file) and
+// true only when what was opened is a regular file. Never waits, whatever stands at the name, even
+// when a pipe is put in a regular file's place in the middle of the call. The file is left closed
+// when false.
+bool OpenRegularFile(QFile& file, QIODevice::OpenMode mode);
