@@ -46,7 +46,10 @@ in_new_session() {
 
 # Ends the sessions started here: TERM, then KILL for whatever outlives ten seconds.
 end_sessions() {
-    for session in $E2E_SESSIONS; do pkill -TERM -s "$session" 2>/dev/null || true; done
+    for session in $E2E_SESSIONS; do
+        kill -TERM "$session" 2>/dev/null || true
+        pkill -TERM -s "$session" 2>/dev/null || true
+    done
     poll 10 sessions_ended ||
         for session in $E2E_SESSIONS; do pkill -KILL -s "$session" 2>/dev/null || true; done
     E2E_SESSIONS=""
@@ -55,8 +58,14 @@ sessions_ended() {
     for session in $E2E_SESSIONS; do session_alive "$session" && return 1; done
     return 0
 }
-# Whether a process of the session lives (one ended and waiting to be reaped does not count).
-session_alive() { pgrep -s "$1" -r R,S,D,T,t,I >/dev/null; }
+# Whether a process of the session lives (one ended and waiting to be reaped does not count). Its
+# first process counts before it has made the session.
+session_alive() {
+    case "$(ps -o stat= -p "$1" 2>/dev/null)" in
+    '' | Z*) pgrep -s "$1" -r R,S,D,T,t,I >/dev/null ;;
+    *) return 0 ;;
+    esac
+}
 
 # start_xvfb <log>: starts Xvfb on a free display and exports DISPLAY.
 # -noreset: without it the server resets whenever its last client leaves (setxkbmap, or an
@@ -73,6 +82,18 @@ start_xvfb() {
     export DISPLAY=":$3"
 }
 written_or_ended() { [ -s "$1" ] || ! session_alive "$2"; }
+
+# start_bus: starts a session bus of the scenario's own (which starts the accessibility bus when
+# Qt asks for it) and exports its address. Its output goes to bus.log.
+start_bus() {
+    set -- "$(mktemp)"
+    start_session bus.log dbus-daemon --session --nofork --print-address=3 3>"$1"
+    poll 30 written_or_ended "$1" "$SESSION" || true
+    set -- "$1" "$(head -n 1 "$1")"
+    rm -f "$1"
+    [ -n "$2" ] || { cat bus.log >&2; fail "the session bus did not start"; }
+    export DBUS_SESSION_BUS_ADDRESS="$2"
+}
 
 # start_wm metacity|kwin|xfwm4: starts the window manager with a session bus of its own (KWin and
 # xfwm4, which reads its settings through xfconf, need one, and the machine may have none) and
