@@ -1,6 +1,6 @@
-# shellcheck shell=sh
 # Keeps every core busy with stress-ng, as on a loaded machine, until the script that sources this
 # exits (its exit trap is set here). Sourced by the tools that test under load.
+# shellcheck shell=sh
 command -v stress-ng >/dev/null || { echo "stress-ng is not installed" >&2; exit 2; }
 stress-ng --cpu "$(nproc)" --quiet &
 cpu_load=$!

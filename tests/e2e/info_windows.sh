@@ -55,7 +55,7 @@ start_game
 read_origin "$MAIN_WINDOW"
 MAIN_X=$ORIGIN_X MAIN_Y=$ORIGIN_Y
 # The client area starts below the menu bar; the bottom strip under the box is window background.
-expect "no green strip under the box" info-main pixel_in info-main "$((MAIN_X + 4))" "$((MAIN_Y + 460))" "#008000"
+expect "no green strip under the box" info-main pixel_in info-main "$((MAIN_X + 4))" "$((MAIN_Y + 460))" "$BACKGROUND_GREEN"
 # One cell of the 4 x 4 board is empty, so the teal box shows over at least a sixteenth of it.
 expect "box shows too little teal" info-main share_in info-main "$((MAIN_X + BOX_X))" "$((MAIN_Y + 90))" 368 368 "$BOX_TEAL" 0.04
 expect "the banner looks blank" info-main drawn_in info-main "$((MAIN_X + 2))" "$((MAIN_Y + 21))" 373 67
@@ -63,7 +63,7 @@ expect "the banner looks blank" info-main drawn_in info-main "$((MAIN_X + 2))" "
 xdotool windowfocus --sync "$MAIN_WINDOW"
 xdotool key F1
 find_info_window "Помощь"
-[ "$X $Y" = "281 142" ] || fail "help window at $X,$Y"
+[ "$X,$Y" = "$HELP_PLACE" ] || fail "help window at $X,$Y"
 expect "no white text area" info-help pixel_in info-help "$((X + 250))" "$((Y + 36))" "#FFFFFF"
 # The icon's dark red frame at the top left of its picture.
 expect "no icon frame" info-help pixel_in info-help "$((X + 16 + 1))" "$((Y + 8 + 16))" "#800000"
@@ -71,7 +71,7 @@ expect "no icon frame" info-help pixel_in info-help "$((X + 16 + 1))" "$((Y + 8 
 # The "?" menu is the last: Left wraps round to it.
 choose_menu_item 1 Left
 find_info_window "Zorbalex"
-[ "$X $Y" = "260 121" ] || fail "project window at $X,$Y"
+[ "$X,$Y" = "$PROJECT_PLACE" ] || fail "project window at $X,$Y"
 expect "the picture looks blank" info-project drawn_in info-project "$((X + 88))" "$Y" 161 41
 
 choose_menu_item 2 Left

@@ -1,10 +1,10 @@
-# shellcheck shell=sh
 # The end-to-end library: the X server, window manager and compositor a scenario runs under, the
 # game and its windows, its menus, its board, real pointer input.
 # Sourced by with-xvfb.sh and by every scenario it runs; GAME is the game's executable.
 # Nothing here waits a fixed time for a result: every wait polls its condition until a deadline.
 # Functions work on their arguments. The state kept between them: GAME_PID (run_game), MAIN_WINDOW
 # (wait_main_window) and the sessions start_session started, ended at exit.
+# shellcheck shell=sh disable=SC2034 # the scenarios read what this sets
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -22,6 +22,9 @@ poll_try() { shift 2; "$@"; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # ---- Servers: Xvfb, a window manager, weston ----
+
+# The screen every scenario runs on.
+SCREEN_WIDTH=1024 SCREEN_HEIGHT=768
 
 # Sessions started by start_session; each ends with everything it started, when the sourcing
 # script exits (a script that sets an exit trap of its own calls end_sessions from it).
@@ -46,10 +49,7 @@ in_new_session() {
 
 # Ends the sessions started here: TERM, then KILL for whatever outlives ten seconds.
 end_sessions() {
-    for session in $E2E_SESSIONS; do
-        kill -TERM "$session" 2>/dev/null || true
-        pkill -TERM -s "$session" 2>/dev/null || true
-    done
+    for session in $E2E_SESSIONS; do pkill -TERM -s "$session" 2>/dev/null || true; done
     poll 10 sessions_ended ||
         for session in $E2E_SESSIONS; do pkill -KILL -s "$session" 2>/dev/null || true; done
     E2E_SESSIONS=""
@@ -58,13 +58,12 @@ sessions_ended() {
     for session in $E2E_SESSIONS; do session_alive "$session" && return 1; done
     return 0
 }
-# Whether a process of the session lives (one ended and waiting to be reaped does not count). Its
-# first process counts before it has made the session.
-session_alive() {
-    case "$(ps -o stat= -p "$1" 2>/dev/null)" in
-    '' | Z*) pgrep -s "$1" -r R,S,D,T,t,I >/dev/null ;;
-    *) return 0 ;;
-    esac
+# Whether a process of the session lives (one ended and waiting to be reaped does not count).
+session_alive() { pgrep -s "$1" -r R,S,D,T,t,I >/dev/null; }
+# Whether the session's first process lives: the server or the window manager itself, counted
+# from the start, before it has made the session.
+first_alive() {
+    case "$(ps -o stat= -p "$1" 2>/dev/null)" in '' | Z*) return 1 ;; esac
 }
 
 # start_xvfb <log>: starts Xvfb on a free display and exports DISPLAY.
@@ -73,7 +72,7 @@ session_alive() {
 # exits with "could not connect to display" before it shows a window.
 start_xvfb() {
     set -- "$1" "$(mktemp)"
-    start_session "$1" Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$2"
+    start_session "$1" Xvfb -displayfd 3 -noreset -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -nolisten tcp 3>"$2"
     # Xvfb writes its display's number once it takes connections.
     poll 30 written_or_ended "$2" "$SESSION" || true
     set -- "$1" "$2" "$(cat "$2")"
@@ -81,7 +80,7 @@ start_xvfb() {
     [ -n "$3" ] || { cat "$1" >&2; fail "Xvfb did not start"; }
     export DISPLAY=":$3"
 }
-written_or_ended() { [ -s "$1" ] || ! session_alive "$2"; }
+written_or_ended() { [ -s "$1" ] || ! first_alive "$2"; }
 
 # start_bus: starts a session bus of the scenario's own (which starts the accessibility bus when
 # Qt asks for it) and exports its address. Its output goes to bus.log.
@@ -112,7 +111,7 @@ start_wm() {
 # last one started gave up, as it may when it finds a new server not ready on a loaded machine.
 wm_manages() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    if [ -z "$SESSION" ] || ! session_alive "$SESSION"; then
+    if [ -z "$SESSION" ] || ! first_alive "$SESSION"; then
         shift
         start_session wm.log dbus-run-session -- "$@"
     fi
@@ -125,7 +124,7 @@ start_weston() {
     export XDG_RUNTIME_DIR="$PWD/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     start_session weston.log weston --backend=x11-backend.so --use-pixman --socket=vekso-test \
-        --width=1024 --height=768 "$@"
+        --width="$SCREEN_WIDTH" --height="$SCREEN_HEIGHT" "$@"
     poll 30 [ -S "$XDG_RUNTIME_DIR/vekso-test" ] || { cat weston.log >&2; fail "weston did not start"; }
     export WAYLAND_DISPLAY=vekso-test XDG_SESSION_TYPE=wayland
 }
@@ -133,6 +132,16 @@ start_weston() {
 xwayland_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' weston.log | grep .; }
 
 # ---- The game and its windows ----
+
+# Where the layout places the game's windows on that screen (the frame's top-left, or the window's
+# without a window manager), and the client height each needs to show its controls whole.
+MAIN_PLACE=235,41 MAIN_HEIGHT=459
+HELP_PLACE=281,142 HELP_HEIGHT=273
+PROJECT_PLACE=260,121 PROJECT_HEIGHT=173
+ABOUT_HEIGHT=182
+RECORDS_PLACE=237,156 RECORDS_HEIGHT=223
+# The window's background where nothing is drawn over it.
+BACKGROUND_GREEN='#008000'
 
 # run_game <command...>: starts the game's command in the background, its output in game.log.
 run_game() {
@@ -189,7 +198,6 @@ EOF
 }
 
 # read_size <window>: sets WIDTH, HEIGHT to the size of the window's client area.
-# shellcheck disable=SC2034 # for the scenarios
 read_size() {
     read -r WIDTH HEIGHT <<EOF
 $(xdotool getwindowgeometry --shell "$1" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w, h}')
@@ -256,7 +264,6 @@ BOX_X=8 BOX_Y=72 BOX_BEVEL=4 CELL=90 BOX_TEAL='#008080'
 # menu bar, whose height depends on the font: the blank's teal is looked for in a column down
 # from the cell's centre as it would be without the menu bar, where it shows 20 px lower down too.
 # The column is read at once, since on a loaded machine each read of the screen takes a second.
-# shellcheck disable=SC2034 # for the scenarios
 find_blank() {
     read_origin "$1"
     set -- "$((ORIGIN_X + BOX_X + BOX_BEVEL + 3 * CELL + CELL / 2))" \

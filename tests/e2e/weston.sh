@@ -20,14 +20,15 @@ expect_window() {
     echo "weston: $1: client at $ORIGIN_X,$ORIGIN_Y, ${WIDTH}x$HEIGHT"
 }
 
-# window_as_expected <window> <title> <height> <x|-> <y|->: whether the window stands and is sized
-# so; when not, WHY says how it is not.
+# window_as_expected <window> <title> <height> <x,y|->: whether the window stands and is sized so;
+# when not, WHY says how it is not.
 window_as_expected() {
     read_origin "$1"
     read_size "$1"
-    if [ "$4" != - ] && ! { [ "$ORIGIN_X" -ge "$4" ] && [ "$ORIGIN_X" -le $(($4 + 20)) ] &&
-        [ "$ORIGIN_Y" -ge "$5" ] && [ "$ORIGIN_Y" -le $(($5 + 60)) ]; }; then
-        WHY="at $ORIGIN_X,$ORIGIN_Y: not placed at $4,$5"
+    set -- "$@" "${4%,*}" "${4#*,}"
+    if [ "$4" != - ] && ! { [ "$ORIGIN_X" -ge "$5" ] && [ "$ORIGIN_X" -le $(($5 + 20)) ] &&
+        [ "$ORIGIN_Y" -ge "$6" ] && [ "$ORIGIN_Y" -le $(($6 + 60)) ]; }; then
+        WHY="at $ORIGIN_X,$ORIGIN_Y: not placed at $4"
         return 1
     fi
     [ "$HEIGHT" -ge "$3" ] || { WHY="client height $HEIGHT cuts its controls (needs $3)"; return 1; }
@@ -43,7 +44,7 @@ alt_f4_ends_game() {
 # Share (0 to 1) of the screen that shows the game's green background.
 green_share() {
     import -window root png:- 2>/dev/null |
-        convert - -fill black +opaque "#008000" -fill white -opaque "#008000" -format '%[fx:mean]' info:
+        convert - -fill black +opaque "$BACKGROUND_GREEN" -fill white -opaque "$BACKGROUND_GREEN" -format '%[fx:mean]' info:
 }
 # Whether the game's window is drawn: weston shows its green background.
 game_drawn() { awk -v g="$(green_share)" 'BEGIN { exit !(g > 0.01) }'; }
@@ -53,10 +54,10 @@ if [ "$MODE" = xwayland ]; then
     # The game's windows are found on XWayland's display: the game chose X11 over Wayland.
     export DISPLAY="$display"
     start_game
-    expect_window "Вексо - 15" 459 235 41
+    expect_window "Вексо - 15" "$MAIN_HEIGHT" "$MAIN_PLACE"
     xdotool windowfocus --sync "$MAIN_WINDOW"
     xdotool key F1
-    expect_window "Помощь" 273 - -
+    expect_window "Помощь" "$HELP_HEIGHT" -
     # The help window has the keyboard now; a click on the banner gives it back to the main window.
     read_origin "$MAIN_WINDOW"
     xdotool mousemove $((ORIGIN_X + 300)) $((ORIGIN_Y + 50)) click 1

@@ -30,22 +30,23 @@ EOF2
     FW=$((W + left + right)) FH=$((H + top + bottom))
 }
 
-# Whether the window's frame stands at x, y.
+# Whether the window's frame stands at x,y.
 frame_at() {
     read_frame "$1"
-    [ "$L $T" = "$2 $3" ]
+    [ "$L,$T" = "$2" ]
 }
 
 # Whether the window's frame is centred on the screen, give or take two pixels.
 frame_centred() {
     read_frame "$1"
-    dx=$((2 * L + FW - 1024)) dy=$((2 * T + FH - 768))
+    dx=$((2 * L + FW - SCREEN_WIDTH)) dy=$((2 * T + FH - SCREEN_HEIGHT))
     [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
 }
 
-# Polled until the frame stands at x, y: the window manager places it after mapping.
+# expect_frame_at <window> <x,y> <what>: polled until the frame stands at x,y, since the window
+# manager places it after mapping.
 expect_frame_at() {
-    poll 10 frame_at "$1" "$2" "$3" || fail "$4: frame at $L,$T, expected $2,$3"
+    poll 10 frame_at "$1" "$2" || fail "$3: frame at $L,$T, expected $2"
 }
 
 # Fails when the window offers any of the actions listed.
@@ -63,7 +64,7 @@ check_secondary() {
     if [ "$3" = centre ]; then
         poll 10 frame_centred "$id" || fail "$1: frame $L,$T ${FW}x$FH is not centred"
     else
-        expect_frame_at "$id" "${3%,*}" "${3#*,}" "$1"
+        expect_frame_at "$id" "$3" "$1"
     fi
     [ "$H" -ge "$2" ] || fail "$1: client area ${W}x$H under $WM cuts its controls (needs $2)"
     forbidden="MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT CLOSE"
@@ -79,27 +80,27 @@ sh "$(dirname "$E2E_LIB")/drag.sh" || fail "the drag scenario failed under $WM"
 # An empty records table: the records window opens with its header row alone.
 : >rekord4.res
 start_game
-expect_frame_at "$MAIN_WINDOW" 235 41 "main window"
+expect_frame_at "$MAIN_WINDOW" "$MAIN_PLACE" "main window"
 for action in MINIMIZE MAXIMIZE_HORZ CLOSE; do
     case " $(allowed_actions "$MAIN_WINDOW") " in *" $action "*) ;; *) fail "main window lacks $action" ;; esac
 done
 # The box and its bevel end above the client area's last row, which shows the window's green.
 x=$((L + left + 200)) y=$((T + top + H - 1))
-poll 15 pixel_is "$x" "$y" "#008000" ||
+poll 15 pixel_is "$x" "$y" "$BACKGROUND_GREEN" ||
     fail "main window's last client row is $(screen_pixel "$x" "$y"), not background: the box is cut"
 screenshot "wm-$WM-main"
 echo "$WM: main: frame $left $right $top $bottom, client ${W}x$H, actions $(allowed_actions "$MAIN_WINDOW")"
 
 xdotool windowfocus --sync "$MAIN_WINDOW"
 xdotool key F1
-check_secondary "Помощь" 273 281,142 sizeable
+check_secondary "Помощь" "$HELP_HEIGHT" "$HELP_PLACE" sizeable
 # The "?" menu is the last: Left wraps round to it; Right goes on from there to the first.
 choose_menu_item 1 Left
-check_secondary "Zorbalex" 173 260,121 sizeable
+check_secondary "Zorbalex" "$PROJECT_HEIGHT" "$PROJECT_PLACE" sizeable
 choose_menu_item 2 Left
-check_secondary "О программе" 182 centre fixed
+check_secondary "О программе" "$ABOUT_HEIGHT" centre fixed
 choose_menu_item 1 Left Right
-check_secondary "Таблица рекордов в режиме  4 x 4" 223 237,156 sizeable
+check_secondary "Таблица рекордов в режиме  4 x 4" "$RECORDS_HEIGHT" "$RECORDS_PLACE" sizeable
 screenshot "wm-$WM-windows"
 close_game
 [ "$(wc -c <vekso15.cfg)" -eq 20 ] || fail "Alt+F4 under $WM did not write the 20-byte settings"
