@@ -240,7 +240,7 @@ open_menu() {
     read_origin "$MAIN_WINDOW"
     set -- "$(visible_windows)"
     xdotool mousemove "$((ORIGIN_X + 15))" "$((ORIGIN_Y + 10))" click 1
-    poll 15 more_windows_than "$1" || fail "the game menu did not open"
+    poll 15 more_windows_than "$1" || { screenshot menu-not-open; fail "the game menu did not open"; }
 }
 
 # choose_menu_item <item> [keys...]: opens the first menu, goes along the menu bar with the keys
