@@ -37,6 +37,7 @@ cleanup() {
             [ "$(readlink "$dir/root" 2>/dev/null)" = "$tree" ] && pids="$pids ${dir#/proc/}"
         done
         [ -z "$pids" ] && break
+        # shellcheck disable=SC2086 # one process id a word
         kill -s "$pass" $pids 2>/dev/null || true
         for _ in $(seq 1 50); do
             alive=""
@@ -76,7 +77,7 @@ step() {
 "
     if [ "$status" -ne 0 ]; then
         tail -n 60 "$log"
-        finish FAIL "$name failed"
+        finish FAIL "$name failed" || exit 1
     fi
 }
 
@@ -87,12 +88,12 @@ finish() {
     printf '%-34s %6d s\n' total $(($(date +%s) - run_started))
     echo "log: $log"
     echo "$1${2:+: $2}"
-    [ "$1" = PASS ] && exit 0
-    exit 1
+    [ "$1" = PASS ]
 }
 
 # The Debian archive apt already uses on this machine (known once apt has read its lists).
 host_mirror() {
+    # shellcheck disable=SC2016 # apt's own placeholder
     apt-get indextargets --format '$(SITE)' "Release: $suite" 'Component: main' 'Identifier: Packages' | head -n 1
 }
 

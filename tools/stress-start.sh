@@ -15,18 +15,12 @@ build=$(cd "${2:-$root/build-tests}" && pwd)
 log=${3:-$build/stress-start.log}
 watcher="$build/bench/vekso15_mapwatcher"
 [ -x "$watcher" ] || { echo "no $watcher: configure with -DVEKSO_BENCH=ON and build" >&2; exit 2; }
-command -v stress-ng >/dev/null || [ "${STRESS_LOAD:-cpu}" = none ] || { echo "stress-ng is not installed" >&2; exit 2; }
-
-burner=""
-if [ "${STRESS_LOAD:-cpu}" != none ]; then
-    stress-ng --cpu "$(nproc)" --quiet &
-    burner=$!
-fi
-stop_burner() { [ -z "$burner" ] || { kill "$burner" 2>/dev/null || true; wait "$burner" 2>/dev/null || true; }; }
-trap stop_burner EXIT INT TERM
+# shellcheck source-path=SCRIPTDIR source=cpu-load.sh
+[ "${STRESS_LOAD:-cpu}" = none ] || . "$root/tools/cpu-load.sh"
 
 # One start, inside with-xvfb.sh: prints "<map ms> <found 0/1> <search ms> <alive 0/1>"; when the
 # window did not map, what the game and the watcher printed goes to the failures file.
+# shellcheck disable=SC2016 # expanded by the shell under with-xvfb.sh
 one_start='
     . "$E2E_LIB"
     begin=$(date +%s%N)

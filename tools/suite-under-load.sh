@@ -11,12 +11,8 @@ build=$(cd "$2" && pwd)
 mkdir -p "$3"
 logs=$(cd "$3" && pwd)
 shift 3
-command -v stress-ng >/dev/null || { echo "stress-ng is not installed" >&2; exit 2; }
-
-stress-ng --cpu "$(nproc)" --quiet &
-burner=$!
-stop_burner() { kill "$burner" 2>/dev/null || true; wait "$burner" 2>/dev/null || true; }
-trap stop_burner EXIT INT TERM
+# shellcheck source-path=SCRIPTDIR source=cpu-load.sh
+. "$(dirname "$0")/cpu-load.sh"
 
 failed=0
 for i in $(seq 1 "$runs"); do

@@ -1,6 +1,8 @@
+#!/bin/sh
 # Closing the game leaves no key held in the server, even when the game's window is gone before the
 # key releases are sent, as on a loaded machine. Here xdotool takes its time over each key, so
 # Alt+F4 ends the game between the presses and the releases.
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$E2E_LIB"
 
 real=$(command -v xdotool)

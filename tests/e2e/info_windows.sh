@@ -1,4 +1,6 @@
+#!/bin/sh
 # Screenshots of the main window and of the three information windows, with a few pixel checks.
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$E2E_LIB"
 
 # Colour of one screen pixel as #RRGGBB.
@@ -42,53 +44,37 @@ drawn_in() {
 # Whether the colour fills at least this share of a w x h box at x, y.
 share_in() { at_least "$(share_of "$1" "$2" "$3" "$4" "$5" "$6")" "$7"; }
 
-# Opens the item at this position of the "?" menu: the first menu is opened by a click, and Left
-# wraps round to the last one.
-open_info_item() {
-    VISIBLE_BEFORE=$(visible_windows)
-    xdotool mousemove "$((MAIN_X + 15))" "$((MAIN_Y + 10))" click 1
-    poll 15 menu_open || fail "the game menu did not open"
-    xdotool key Left
-    for _ in $(seq 1 "$1"); do xdotool key Down; done
-    xdotool key Return
-}
-
-window_origin() {
-    xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
-}
-
 # Waits for the window with this title and sets X, Y to the window's origin.
 find_info_window() {
     id=$(wait_window "$1") || fail "window $1 never appeared"
-    read -r X Y <<EOF2
-$(window_origin "$id")
-EOF2
+    read_origin "$id"
+    X=$ORIGIN_X Y=$ORIGIN_Y
 }
 
 start_game
-read -r MAIN_X MAIN_Y <<EOF2
-$(window_origin "$MAIN_WINDOW")
-EOF2
+read_origin "$MAIN_WINDOW"
+MAIN_X=$ORIGIN_X MAIN_Y=$ORIGIN_Y
 # The client area starts below the menu bar; the bottom strip under the box is window background.
-expect "no green strip under the box" info-main pixel_in info-main "$((MAIN_X + 4))" "$((MAIN_Y + 460))" "#008000"
+expect "no green strip under the box" info-main pixel_in info-main "$((MAIN_X + 4))" "$((MAIN_Y + 460))" "$BACKGROUND_GREEN"
 # One cell of the 4 x 4 board is empty, so the teal box shows over at least a sixteenth of it.
-expect "box shows too little teal" info-main share_in info-main "$((MAIN_X + 8))" "$((MAIN_Y + 90))" 368 368 "#008080" 0.04
+expect "box shows too little teal" info-main share_in info-main "$((MAIN_X + BOX_X))" "$((MAIN_Y + 90))" 368 368 "$BOX_TEAL" 0.04
 expect "the banner looks blank" info-main drawn_in info-main "$((MAIN_X + 2))" "$((MAIN_Y + 21))" 373 67
 
 xdotool windowfocus --sync "$MAIN_WINDOW"
 xdotool key F1
 find_info_window "Помощь"
-[ "$X $Y" = "281 142" ] || fail "help window at $X,$Y"
+[ "$X,$Y" = "$HELP_PLACE" ] || fail "help window at $X,$Y"
 expect "no white text area" info-help pixel_in info-help "$((X + 250))" "$((Y + 36))" "#FFFFFF"
 # The icon's dark red frame at the top left of its picture.
 expect "no icon frame" info-help pixel_in info-help "$((X + 16 + 1))" "$((Y + 8 + 16))" "#800000"
 
-open_info_item 1
+# The "?" menu is the last: Left wraps round to it.
+choose_menu_item 1 Left
 find_info_window "Zorbalex"
-[ "$X $Y" = "260 121" ] || fail "project window at $X,$Y"
+[ "$X,$Y" = "$PROJECT_PLACE" ] || fail "project window at $X,$Y"
 expect "the picture looks blank" info-project drawn_in info-project "$((X + 88))" "$Y" 161 41
 
-open_info_item 2
+choose_menu_item 2 Left
 find_info_window "О программе"
 expect "the picture looks blank" info-about drawn_in info-about "$((X + 24))" "$((Y + 24))" 65 57
 xdotool key Return

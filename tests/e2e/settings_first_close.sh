@@ -1,4 +1,6 @@
+#!/bin/sh
 # A first run in an empty directory: Alt+F4 writes the 20 bytes of the layout's settings.
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$E2E_LIB"
 
 [ -z "$(ls -A)" ] || fail "working directory is not empty"

@@ -1,87 +1,72 @@
+#!/bin/sh
 # Under a Wayland compositor (weston, drawing into the test's X server): with XWayland the game
 # runs on X11 and keeps its places and sizes; with Wayland alone it falls back to Wayland, draws
 # and answers the keyboard. Alt+F4 ends every run with the settings saved; wayland_held closes
 # the game under gdb, in the thread interleaving that hangs Qt's Wayland teardown.
 # usage: weston.sh xwayland|wayland|wayland_held
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$E2E_LIB"
 MODE=$1
-export XDG_RUNTIME_DIR="$PWD/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-xwayland=
-[ "$MODE" = xwayland ] && xwayland=--xwayland
-weston --backend=x11-backend.so --use-pixman --socket=vekso-test --width=1024 --height=768 $xwayland >weston.log 2>&1 &
-WESTON_PID=$!
-trap 'kill "$WESTON_PID" 2>/dev/null' EXIT
-for _ in $(seq 1 200); do
-    [ -S "$XDG_RUNTIME_DIR/vekso-test" ] && break
-    sleep 0.05
-done
-[ -S "$XDG_RUNTIME_DIR/vekso-test" ] || { cat weston.log >&2; fail "weston did not start"; }
-export WAYLAND_DISPLAY=vekso-test XDG_SESSION_TYPE=wayland
+if [ "$MODE" = xwayland ]; then start_weston --xwayland; else start_weston; fi
 
 # A window's client area holds its controls; with a place given, it stands there below weston's
 # title bar. Weston's own X11 window manager places a window that belongs to another one itself.
 # Weston places a window after it is mapped, so the check is polled until it holds.
 expect_window() {
     id=$(wait_window "$1") || fail "window $1 never appeared"
-    poll 15 window_as_expected "$@" || fail "$1: $WHY"
-    set -- "$@" $(client_origin "$id") $(client_size "$id")
-    echo "weston: $1: client at $5,$6, ${7}x$8"
+    poll 15 window_as_expected "$id" "$@" || fail "$1: $WHY"
+    read_origin "$id"
+    read_size "$id"
+    echo "weston: $1: client at $ORIGIN_X,$ORIGIN_Y, ${WIDTH}x$HEIGHT"
 }
 
-# window_as_expected <title> <height> <x|-> <y|->: whether the window $id stands and is sized so.
+# window_as_expected <window> <title> <height> <x,y|->: whether the window stands and is sized so;
+# when not, WHY says how it is not.
 window_as_expected() {
-    set -- "$1" "$2" "$3" "$4" $(client_origin "$id") $(client_size "$id")
-    if [ "$3" != - ] && ! { [ "$5" -ge "$3" ] && [ "$5" -le $(($3 + 20)) ] && [ "$6" -ge "$4" ] && [ "$6" -le $(($4 + 60)) ]; }; then
-        WHY="at $5,$6: not placed at $3,$4"
+    read_origin "$1"
+    read_size "$1"
+    set -- "$@" "${4%,*}" "${4#*,}"
+    if [ "$4" != - ] && ! { [ "$ORIGIN_X" -ge "$5" ] && [ "$ORIGIN_X" -le $(($5 + 20)) ] &&
+        [ "$ORIGIN_Y" -ge "$6" ] && [ "$ORIGIN_Y" -le $(($6 + 60)) ]; }; then
+        WHY="at $ORIGIN_X,$ORIGIN_Y: not placed at $4"
         return 1
     fi
-    [ "$8" -ge "$2" ] || { WHY="client height $8 cuts its controls (needs $2)"; return 1; }
+    [ "$HEIGHT" -ge "$3" ] || { WHY="client height $HEIGHT cuts its controls (needs $3)"; return 1; }
 }
 
-# One real Alt+F4, then up to a second to see whether the game has gone (no nested poll: its
-# deadline is shared).
+# One real Alt+F4, then up to a second to see whether the game has gone; counts the presses.
 alt_f4_ends_game() {
-    presses=$((presses + 1))
+    presses=$((${presses:-0} + 1))
     xdotool key alt+F4
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-        game_exited && return 0
-        sleep 0.1
-    done
-    return 1
+    poll 1 game_exited
 }
+
+# Share (0 to 1) of the screen that shows the game's green background.
+green_share() {
+    import -window root png:- 2>/dev/null |
+        convert - -fill black +opaque "$BACKGROUND_GREEN" -fill white -opaque "$BACKGROUND_GREEN" -format '%[fx:mean]' info:
+}
+# Whether the game's window is drawn: weston shows its green background.
+game_drawn() { awk -v g="$(green_share)" 'BEGIN { exit !(g > 0.01) }'; }
 
 if [ "$MODE" = xwayland ]; then
-    for _ in $(seq 1 200); do
-        display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' weston.log)
-        [ -n "$display" ] && break
-        sleep 0.05
-    done
-    [ -n "$display" ] || fail "weston started no XWayland"
+    display=$(poll 15 xwayland_display) || fail "weston started no XWayland"
     # The game's windows are found on XWayland's display: the game chose X11 over Wayland.
     export DISPLAY="$display"
     start_game
-    expect_window "Вексо - 15" 459 235 41
+    expect_window "Вексо - 15" "$MAIN_HEIGHT" "$MAIN_PLACE"
     xdotool windowfocus --sync "$MAIN_WINDOW"
     xdotool key F1
-    expect_window "Помощь" 273 - -
+    expect_window "Помощь" "$HELP_HEIGHT" -
     # The help window has the keyboard now; a click on the banner gives it back to the main window.
-    set -- $(client_origin "$MAIN_WINDOW")
-    xdotool mousemove $(($1 + 300)) $(($2 + 50)) click 1
+    read_origin "$MAIN_WINDOW"
+    xdotool mousemove $((ORIGIN_X + 300)) $((ORIGIN_Y + 50)) click 1
     close_game
 else
     # No X server for the game: only Wayland is left to it. Its protocol log says, should the
     # deadline below run out, whether the keyboard and the keys ever reached it.
-    env -u DISPLAY WAYLAND_DEBUG=1 "$GAME" >game.log 2>&1 &
-    GAME_PID=$!
-    # Weston shows the game's green background once the window is drawn.
-    for _ in $(seq 1 100); do
-        green=$(import -window root png:- 2>/dev/null |
-            convert - -fill black +opaque "#008000" -fill white -opaque "#008000" -format '%[fx:mean]' info:)
-        awk -v g="${green:-0}" 'BEGIN { exit !(g > 0.01) }' && break
-        sleep 0.1
-    done
-    awk -v g="${green:-0}" 'BEGIN { exit !(g > 0.01) }' || { cat game.log >&2; fail "no game window drawn on Wayland"; }
+    run_game env -u DISPLAY WAYLAND_DEBUG=1 "$GAME"
+    poll 30 game_drawn || { cat game.log >&2; fail "no game window drawn on Wayland"; }
     kill -0 "$GAME_PID" || fail "game ended before Alt+F4"
     if [ "$MODE" = wayland_held ]; then
         gdb -p "$GAME_PID" -batch -x "$(dirname "$E2E_LIB")/hold-wayland-exit.py" >gdb.log 2>&1 &
@@ -92,12 +77,13 @@ else
     # pressed again until the game ends.
     # The deadline only guards against a hang. Should it run out, the logs and the game's stacks
     # say where.
-    presses=0 first_press=$(date +%s)
+    first_press=$(date +%s)
     poll 60 alt_f4_ends_game || {
         screenshot weston-wayland-alt-f4
         # Where each of the game's threads stands, should it hang on its way out.
-        command -v gdb >/dev/null &&
+        if command -v gdb >/dev/null; then
             gdb -p "$GAME_PID" -batch -ex 'thread apply all bt' 2>/dev/null | grep '^#\|^Thread' >&2 || true
+        fi
         kill "$GAME_PID"
         [ "$MODE" = wayland_held ] && grep -v '^\[' gdb.log | tail -n 5 >&2
         tail -n 20 weston.log >&2

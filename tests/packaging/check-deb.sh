@@ -6,7 +6,7 @@ set -eu
 dir=$1 expected=$2 version=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 set -- "$dir"/*.deb
-[ $# -eq 1 ] && [ -f "$1" ] || fail "expected exactly one package in $dir, found: $*"
+{ [ $# -eq 1 ] && [ -f "$1" ]; } || fail "expected exactly one package in $dir, found: $*"
 deb=$1
 
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -18,7 +18,7 @@ field Maintainer | grep -Eq '^[^<]+ <[^@> ]+@[^> ]+>$' || fail "Maintainer '$(fi
 [ -n "$(field Description | head -n 1)" ] || fail "no synopsis line in Description"
 
 # Names only: "a (>= 1), b | c" -> one name per line.
-depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//')
+depends=$(field Depends | tr '|' ',' | tr ',' '\n' | sed 's/(.*)//; s/^ *//; s/ *$//')
 for name in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins \
             fonts-liberation fonts-dejavu-core qt6-translations-l10n; do
     echo "$depends" | grep -qx "$name" || fail "Depends lacks $name: $(field Depends)"

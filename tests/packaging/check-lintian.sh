@@ -4,7 +4,7 @@
 # usage: check-lintian.sh <directory holding the .deb>
 set -eu
 set -- "$1"/*.deb
-[ $# -eq 1 ] && [ -f "$1" ] || { echo "FAIL: expected exactly one package, found: $*" >&2; exit 1; }
+{ [ $# -eq 1 ] && [ -f "$1" ]; } || { echo "FAIL: expected exactly one package, found: $*" >&2; exit 1; }
 # As root lintian only warns about it; the tags below are what counts.
 lintian --fail-on error,warning --display-info "$1"
 echo "lintian: no error and no warning on $(basename "$1")"

@@ -1,3 +1,4 @@
+#!/bin/sh
 # Scenario: the game unpacked from its Debian package, started through the desktop launcher,
 # runs the packaged program in the player's data directory and writes nothing elsewhere.
 # Needs DEB_DIR (the directory holding the .deb) besides what lib.sh needs.
@@ -6,7 +7,7 @@
 
 here=$(pwd -P)
 set -- "$DEB_DIR"/*.deb
-[ $# -eq 1 ] && [ -f "$1" ] || fail "expected exactly one package in $DEB_DIR"
+{ [ $# -eq 1 ] && [ -f "$1" ]; } || fail "expected exactly one package in $DEB_DIR"
 dpkg-deb -x "$1" root
 export XDG_DATA_HOME="$here/data"
 GAME="$here/root/usr/games/vekso15-launch"
@@ -17,4 +18,5 @@ start_game
 screenshot packaged-game
 close_game
 
-[ "$(ls -A | LC_ALL=C sort | tr '\n' ' ')" = "data game.log root " ] || fail "unexpected files here: $(ls -A)"
+left=$(find . -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort | tr '\n' ' ')
+[ "$left" = "data game.log root " ] || fail "unexpected files here: $left"

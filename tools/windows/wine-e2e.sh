@@ -4,7 +4,7 @@
 # ends it with status 0 and its settings in the player's data folder, which the uninstaller leaves.
 # usage: wine-e2e.sh <setup.exe>   (under with-xvfb.sh, in a fresh WINEPREFIX; ARTEFACTS set)
 set -eu
-E2E_LIB="$(cd "$(dirname "$0")/../../tests/e2e" && pwd)/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=../../tests/e2e/lib.sh
 . "$E2E_LIB"
 setup=$1
 user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
@@ -20,7 +20,7 @@ for file in vekso15.exe Qt6Core.dll Qt6Svg.dll platforms/qwindows.dll translatio
     [ -f "$program_dir/$file" ] || fail "installed without $file"
 done
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
-[ -d "$data_dir" ] && [ -z "$(ls -A "$data_dir")" ] || fail "no empty data folder"
+{ [ -d "$data_dir" ] && [ -z "$(ls -A "$data_dir")" ]; } || fail "no empty data folder"
 step "installed silently: program in $program_dir, shortcut, empty data folder"
 
 # Explorer's way of starting a shortcut: its target, in its working directory. Both are read from
@@ -40,40 +40,20 @@ chmod +x "$GAME"
 start_game
 step "the shortcut starts $target in $work_dir; window \"Вексо - 15\" appeared"
 
-# The blank is the bottom-right cell of the 4 x 4 board: box at 8, 72 of the client area, cells
-# of 90. The window's X11 counterpart begins with the menu bar, whose height depends on the font:
-# the blank's teal is looked for around where it should be below it.
-set -- $(client_origin "$MAIN_WINDOW")
-origin_x=$1 origin_y=$2
-find_blank() {
-    for dy in $(seq 0 4 80); do
-        for dx in 0 4 8; do
-            x=$(($1 + 8 + 3 * 90 + 45 + dx)) y=$(($2 + 72 + 3 * 90 + 45 + dy))
-            pixel_is "$x" "$y" "#008080" && pixel_is "$x" $((y + 20)) "#008080" && {
-                blank_x=$x blank_y=$y
-                return 0
-            }
-        done
-    done
-    return 1
-}
-poll 20 find_blank "$@" || { screenshot wine-start; fail "no teal blank cell on the board"; }
+# The window's X11 counterpart begins with the menu bar, as on Linux.
+poll 20 find_blank "$MAIN_WINDOW" || { screenshot wine-start; fail "no teal blank cell on the board"; }
 screenshot wine-start
-tile_x=$((blank_x - 90))
-drag_into_blank
-poll 10 moved_into_blank || { screenshot wine-drag; fail "the tile did not move into the blank"; }
+drag_into_blank "$BLANK_X" "$BLANK_Y"
+poll 10 moved_into_blank "$BLANK_X" "$BLANK_Y" || { screenshot wine-drag; fail "the tile did not move into the blank"; }
 screenshot wine-drag
 step "a real drag moved the tile left of the blank into it"
 
 # The menu bar's first menu, opened by a click on it: a screenshot shows its items.
-visible() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
-before=$(visible)
-xdotool mousemove $((origin_x + 15)) $((origin_y + 8)) click 1
-menu_up() { [ "$(visible)" -gt "$before" ]; }
-poll 10 menu_up || { screenshot wine-menu; fail "the game menu did not open"; }
+before=$(visible_windows)
+open_menu
 screenshot wine-menu
 xdotool key Escape
-poll 10 sh -c '[ "$(xdotool search --onlyvisible --name "" 2>/dev/null | wc -l)" -le '"$before"' ]' || true
+poll 10 windows_at_most "$before" || true
 step "the game menu opened (wine-menu.png)"
 
 xdotool windowfocus --sync "$MAIN_WINDOW" 2>/dev/null || true
@@ -93,8 +73,8 @@ step "Alt+F4: exit status 0, a 20-byte vekso15.cfg in $data_dir"
 
 wine "$program_dir/uninstall.exe" /S || fail "the uninstaller exited with status $?"
 # The uninstaller runs on from a copy of itself in the temporary folder.
-uninstalled() { [ ! -e "$program_dir/vekso15.exe" ] && [ ! -e "$shortcut" ]; }
-poll 30 uninstalled || fail "the uninstaller left the program or its shortcut"
-poll 30 sh -c '[ ! -e "$1" ]' - "$program_dir" || fail "the uninstaller left $program_dir"
+none_left() { [ ! -e "$1" ] && [ ! -e "$2" ]; }
+poll 30 none_left "$program_dir/vekso15.exe" "$shortcut" || fail "the uninstaller left the program or its shortcut"
+poll 30 [ ! -e "$program_dir" ] || fail "the uninstaller left $program_dir"
 [ "$(wc -c <"$cfg")" -eq 20 ] || fail "the uninstaller took the player's settings"
 step "uninstalled: program and shortcut gone, vekso15.cfg kept"

@@ -8,7 +8,7 @@ qt=$1 build=$2 setup=$3
 
 # Windows paths of the Unix directories holding the DLLs the test programs load: Qt's own and the
 # compiler's runtime, where the compiler finds them.
-windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
+windows_path() { printf 'Z:%s' "$1" | sed 's:/:\\:g'; }
 runtime_dir() { dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name="$1")"; }
 WINEPATH="$(windows_path "$qt/bin");$(windows_path "$(runtime_dir libstdc++-6.dll)")"
 WINEPATH="$WINEPATH;$(windows_path "$(runtime_dir libwinpthread-1.dll)")"
