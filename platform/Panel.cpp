@@ -141,6 +141,6 @@ void TPanel::paintEvent(QPaintEvent*)
     if (!caption_.isEmpty()) {
         const int inset = (bevelOuter_ != TBevel::None) * bevelWidth_ + (bevelInner_ != TBevel::None) * bevelWidth_;
         painter.setPen(ToQColor(fontColor_));
-        painter.drawText(rect().adjusted(inset, inset, -inset, -inset), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+        captionLayout_.Draw(painter, rect().adjusted(inset, inset, -inset, -inset), caption_);
     }
 }

@@ -1,6 +1,7 @@
 // A bevelled panel with a caption, a colour, a number tag and a help-context field.
 #pragma once
 
+#include "platform/CaptionLayout.h"
 #include "platform/Color.h"
 
 #include <QFrame>
@@ -49,6 +50,7 @@ protected:
 
 private:
     QString caption_;
+    TCaptionLayout captionLayout_;
     TColor color_ = clBtnFace;
     TColor fontColor_ = clBlack;
     TBevel bevelOuter_ = TBevel::Raised;
