@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 
+class QPainter;
+
 enum class TBevel { None, Lowered, Raised };
 
 class TPanel : public QFrame {
@@ -49,6 +51,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The colour and the bevels, each ring this many device pixels thick.
+    void PaintFace(QPainter& painter, const QColor& color, int rings) const;
+
     QString caption_;
     TCaptionLayout captionLayout_;
     TColor color_ = clBtnFace;
