@@ -3,6 +3,7 @@
 // left to drawText itself.
 #include "platform/CaptionLayout.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextOption>
 
@@ -47,7 +48,31 @@ void TCaptionLayout::Layout(const QPainter& painter, const QString& text)
     height_ = line.ascent() + line.descent();
 }
 
-void TCaptionLayout::Draw(QPainter& painter, const QRect& rect, const QString& text)
+bool TCaptionLayout::MakePicture(const QPainter& painter, QSize box, QPointF offset, const QColor& ground)
+{
+    pictureBox_ = box;
+    picturePen_ = painter.pen().color().rgba();
+    pictureGround_ = ground.rgba();
+    QRectF ink;
+    for (const QGlyphRun& run : layout_->glyphRuns())
+        ink |= run.boundingRect();
+    // Room for the edge pixels antialiasing and hinting add around the glyphs' outlines.
+    constexpr int Margin = 3;
+    pictureRect_ = ink.translated(offset).toAlignedRect().adjusted(-Margin, -Margin, Margin, Margin);
+    if (!QRect(QPoint(0, 0), box).contains(pictureRect_)) {
+        picture_ = QPixmap();
+        return false;
+    }
+    picture_ = QPixmap(pictureRect_.size());
+    picture_.fill(ground);
+    QPainter picturePainter(&picture_);
+    picturePainter.setPen(painter.pen());
+    // Moved by whole pixels, the glyphs fall on the same fractions of a pixel as on the panel.
+    layout_->lineAt(0).draw(&picturePainter, offset - QPointF(pictureRect_.topLeft()));
+    return true;
+}
+
+void TCaptionLayout::Draw(QPainter& painter, const QRect& rect, const QString& text, const QColor& ground)
 {
     if (text.isEmpty() || painter.pen().style() == Qt::NoPen)
         return;
@@ -55,19 +80,30 @@ void TCaptionLayout::Draw(QPainter& painter, const QRect& rect, const QString& t
         painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
         return;
     }
-    if (!Fits(painter, text))
+    if (!Fits(painter, text)) {
         Layout(painter, text);
+        picture_ = QPixmap();
+    }
     const QTextLine line = layout_->lineAt(0);
     const QRectF r(rect);
     const qreal yoff = (r.height() - height_) / 2;
     const QRectF bounds(r.x() + (r.width() - line.naturalTextWidth()) / 2, r.y() + yoff, line.naturalTextWidth(),
                         height_);
     const bool clip = !r.contains(bounds);
+    const QPointF offset((r.width() - line.horizontalAdvance()) / 2, yoff);
+    if (!clip && ground.isValid()) {
+        const bool kept = !picture_.isNull() && pictureBox_ == rect.size()
+            && picturePen_ == painter.pen().color().rgba() && pictureGround_ == ground.rgba();
+        if (kept || MakePicture(painter, rect.size(), offset, ground)) {
+            painter.drawPixmap(rect.topLeft() + pictureRect_.topLeft(), picture_);
+            return;
+        }
+    }
     if (clip) {
         painter.save();
         painter.setClipRect(r, Qt::IntersectClip);
     }
-    line.draw(&painter, QPointF(r.x() + (r.width() - line.horizontalAdvance()) / 2, r.y() + yoff));
+    line.draw(&painter, r.topLeft() + offset);
     if (clip)
         painter.restore();
 }

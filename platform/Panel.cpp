@@ -176,7 +176,8 @@ void TPanel::paintEvent(QPaintEvent*)
     const QColor color = ToQColor(color_);
     // Every ring as thick as the scale makes one pixel, the same on every panel.
     const int rings = std::max(1, qRound(bevelWidth_ * painter.deviceTransform().m11()));
-    if (!caption_.isEmpty() && color.alpha() == 255 && WholePixelShift(painter.deviceTransform())) {
+    const bool shared = !caption_.isEmpty() && color.alpha() == 255 && WholePixelShift(painter.deviceTransform());
+    if (shared) {
         SharedFace& face = TileFace();
         const FaceKey key{size(), color.rgba(), ToQColor(clBtnHighlight).rgba(), ToQColor(clBtnShadow).rgba(),
                           bevelOuter_, bevelInner_, rings};
@@ -197,6 +198,8 @@ void TPanel::paintEvent(QPaintEvent*)
     if (!caption_.isEmpty()) {
         const int inset = (bevelOuter_ != TBevel::None) * bevelWidth_ + (bevelInner_ != TBevel::None) * bevelWidth_;
         painter.setPen(ToQColor(fontColor_));
-        captionLayout_.Draw(painter, rect().adjusted(inset, inset, -inset, -inset), caption_);
+        // Inside the bevels a shared face is its colour alone, which the kept caption stands on.
+        captionLayout_.Draw(painter, rect().adjusted(inset, inset, -inset, -inset), caption_,
+                            shared ? color : QColor());
     }
 }

@@ -1,4 +1,5 @@
-// A panel's kept caption layout and shared face draw exactly what painting them afresh draws.
+// A panel's kept caption (its layout and its picture) and shared face draw exactly what painting
+// them afresh draws.
 #include "support/TestMain.h"
 
 #include "platform/CaptionLayout.h"
@@ -83,11 +84,17 @@ private slots:
             if (image == &expected) {
                 painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
             } else {
-                // Twice: the second draw comes from the kept layout.
+                // Three times: the second draw comes from the kept layout, the third from the
+                // kept picture on the ground the image is filled with.
                 TCaptionLayout caption;
+                const QColor ground(240, 240, 240);
                 caption.Draw(painter, rect, text);
-                painter.fillRect(image->rect(), QColor(240, 240, 240));
+                painter.fillRect(image->rect(), ground);
                 caption.Draw(painter, rect, text);
+                painter.fillRect(image->rect(), ground);
+                caption.Draw(painter, rect, text, ground);
+                painter.fillRect(image->rect(), ground);
+                caption.Draw(painter, rect, text, ground);
             }
         }
         QCOMPARE(drawn, expected);
@@ -116,6 +123,7 @@ private slots:
         for (const TColor color : {clBtnFace, TColor(0x0080C0FF)}) {
             for (TPanel* tile : {&small, &large}) {
                 tile->SetColor(color);
+                tile->SetFontColor(color == clBtnFace ? clRed : clBlack);
                 const QImage expected = Expected(*tile, QStringLiteral("42"));
                 QCOMPARE(Drawn(*tile), expected);
                 // Again after the other size has taken the shared face.
