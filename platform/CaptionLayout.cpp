@@ -6,6 +6,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextOption>
+#include <utility>
 
 namespace {
 
@@ -83,6 +84,7 @@ void TCaptionLayout::Draw(QPainter& painter, const QRect& rect, const QString& t
     if (!Fits(painter, text)) {
         Layout(painter, text);
         picture_ = QPixmap();
+        drawnOnce_ = false;
     }
     const QTextLine line = layout_->lineAt(0);
     const QRectF r(rect);
@@ -94,7 +96,7 @@ void TCaptionLayout::Draw(QPainter& painter, const QRect& rect, const QString& t
     if (!clip && ground.isValid()) {
         const bool kept = !picture_.isNull() && pictureBox_ == rect.size()
             && picturePen_ == painter.pen().color().rgba() && pictureGround_ == ground.rgba();
-        if (kept || MakePicture(painter, rect.size(), offset, ground)) {
+        if (kept || (std::exchange(drawnOnce_, true) && MakePicture(painter, rect.size(), offset, ground))) {
             painter.drawPixmap(rect.topLeft() + pictureRect_.topLeft(), picture_);
             return;
         }

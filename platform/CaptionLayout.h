@@ -18,7 +18,8 @@ public:
     // laying out the same number again was half of each tile's paint: the layout is kept until the
     // text, the font or the direction changes. Given ground, the opaque colour that fills rect
     // behind the text, with the painter moved by whole pixels only, the drawn text is kept too, as a
-    // picture of the few pixels around its glyphs, and later paints blit it.
+    // picture of the few pixels around its glyphs, and later paints blit it. The picture is made at
+    // the second draw: a caption drawn once, as every tile is at start-up, keeps no memory for it.
     void Draw(QPainter& painter, const QRect& rect, const QString& text, const QColor& ground = QColor());
 
 private:
@@ -40,4 +41,5 @@ private:
     QSize pictureBox_;
     QRgb picturePen_ = 0;
     QRgb pictureGround_ = 0;
+    bool drawnOnce_ = false;
 };
