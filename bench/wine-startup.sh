@@ -20,7 +20,8 @@ cmake --build "$build" -j "$(nproc)" --target vekso15 vekso15_floor >/dev/null
 release="$build/release/Vekso15"
 rm -rf "$build/release"
 cmake --install "$build" --prefix "$release" --strip >/dev/null
-cp "$build/bench/vekso15_floor.exe" "$release/"
+# Qt puts a Windows build's programs beside one another, at the top of the build directory.
+cp "$build/vekso15_floor.exe" "$release/"
 
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 results=$(mktemp)
