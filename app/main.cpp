@@ -18,13 +18,14 @@ int main(int, char** argv)
         Application->Title = QStringLiteral("Вексо-15");
         Form1 = Application->CreateForm<TForm1>();
         // The start-up instances of the other windows are never shown: they are made as soon as
-        // the loop runs, so the main window does not wait for them to appear.
+        // the loop runs, so the main window does not wait for them to appear, and their controls
+        // only if one were ever shown.
         QTimer::singleShot(0, Application, [] {
-            FormVV = Application->CreateForm<TFormVV>();
-            FormRek = Application->CreateForm<TFormRek>();
-            FormHelp = Application->CreateForm<TFormHelp>();
-            AboutBox = Application->CreateForm<TAboutBox>();
-            Form2 = Application->CreateForm<TForm2>();
+            FormVV = Application->CreateForm<TFormVV>(TControls::WhenShown);
+            FormRek = Application->CreateForm<TFormRek>(TControls::WhenShown);
+            FormHelp = Application->CreateForm<TFormHelp>(TControls::WhenShown);
+            AboutBox = Application->CreateForm<TAboutBox>(TControls::WhenShown);
+            Form2 = Application->CreateForm<TForm2>(TControls::WhenShown);
         });
         return Application->Run();
     }));

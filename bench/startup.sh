@@ -62,6 +62,8 @@ for name in game floor fifteen taquin; do
         "$(awk -v a="$kb" -v b="$floor_kb" 'BEGIN{printf "%.2f", a/b}')"
 done
 game_ms=$(awk '$1=="game" && $2>=0 {print $2}' "$results" | median)
+game_kb=$(awk '$1=="game" && $3>=0 {print $3}' "$results" | median)
+printf 'game resident memory over the floor: %+.1f MB\n' "$(awk -v a="$game_kb" -v b="$floor_kb" 'BEGIN{print (a-b)/1024}')"
 for peer in fifteen taquin; do
     ms=$(awk -v n=$peer '$1==n && $2>=0 {print $2}' "$results" | median)
     [ "$ms" = nan ] || printf 'game start-up / %s: %s\n' "$peer" "$(awk -v a="$game_ms" -v b="$ms" 'BEGIN{printf "%.2f", a/b}')"

@@ -19,8 +19,21 @@ struct Substitute {
 
 constexpr QFont::HintingPreference FittedOnLinux = QFont::PreferVerticalHinting;
 
+// Whether the system has a family, asked once per family for the run: on fontconfig every question
+// runs the configuration's substitution rules (some 2 million instructions), and the layout asks
+// about the same few families for each of its hundred panels and every label.
+bool SystemHas(const QString& family)
+{
+    static QHash<QString, bool> answers;
+    auto answer = answers.constFind(family);
+    if (answer == answers.cend())
+        answer = answers.insert(family, QFontDatabase::hasFamily(family));
+    return *answer;
+}
+
 // The first family in a layout font's list that the system has; where it has none, the last, left
-// to Qt's own matching. A font the table does not name is used as it stands.
+// to Qt's own matching, so the last is never asked about. A font the table does not name is used
+// as it stands.
 Substitute SubstituteFor(const QString& layoutFamily)
 {
     // Windows ships Arial, and fonts-liberation has a metric-compatible twin of it. MS Sans Serif
@@ -39,9 +52,9 @@ Substitute SubstituteFor(const QString& layoutFamily)
     const auto choices = table.constFind(layoutFamily);
     if (choices == table.cend())
         return {layoutFamily};
-    for (const Substitute& choice : *choices) {
-        if (QFontDatabase::hasFamily(choice.family))
-            return choice;
+    for (qsizetype i = 0; i + 1 < choices->size(); ++i) {
+        if (SystemHas(choices->at(i).family))
+            return choices->at(i);
     }
     return choices->constLast();
 }

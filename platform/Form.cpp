@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <utility>
 
 TForm::TForm()
 {
@@ -65,6 +66,21 @@ void TForm::SetDefaultButton(QPushButton* button)
 {
     defaultButton_ = button;
     button->setDefault(true);
+}
+
+void TForm::MakeControls(TControls when, std::function<void()> make)
+{
+    if (when == TControls::Now)
+        make();
+    else
+        makeControls_ = std::move(make);
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible && makeControls_)
+        std::exchange(makeControls_, nullptr)();
+    QMainWindow::setVisible(visible);
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)

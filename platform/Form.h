@@ -6,7 +6,14 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QPushButton;
+
+// When a window makes its controls. The start-up instances of the secondary windows are never
+// shown: making their controls at their first show keeps each at the cost of an empty hidden
+// window, with no control's fonts, icons or pictures loaded.
+enum class TControls { Now, WhenShown };
 
 class TForm : public QMainWindow {
 public:
@@ -37,7 +44,12 @@ public:
     // focus on anything else, it presses this button. Shown with the default button's frame.
     void SetDefaultButton(QPushButton* button);
 
+    void setVisible(bool visible) override;
+
 protected:
+    // Runs make now, or keeps it for the window's first show.
+    void MakeControls(TControls when, std::function<void()> make);
+
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -49,4 +61,5 @@ private:
     TClientArea* client_ = nullptr;
     QPushButton* defaultButton_ = nullptr;
     bool centrePending_ = false;
+    std::function<void()> makeControls_;
 };

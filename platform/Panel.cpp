@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QTransform>
 #include <algorithm>
 
@@ -45,6 +47,38 @@ QRect ToDevicePixels(QPainter& painter, const QRect& logical)
     painter.setWorldTransform(toDevice.inverted(), true);
     return QRect(QPoint(qRound(exact.left()), qRound(exact.top())),
                  QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
+}
+
+// What a panel's face (its colour and bevels, without the caption) is drawn from.
+struct FaceKey {
+    QSize size;
+    QRgb color, light, shadow;
+    TBevel outer, inner;
+    int rings;
+
+    bool operator==(const FaceKey&) const = default;
+};
+
+// The face last drawn for a panel with a caption. Those are the board's tiles, all of one face: a
+// deal repaints every tile, and one blit each costs less than filling its colour and bevels again.
+// Kept in Qt's pixmap cache, which goes with the application, under a key of its own.
+struct SharedFace {
+    FaceKey key;
+    QPixmapCache::Key pixmap;
+};
+
+SharedFace& TileFace()
+{
+    static SharedFace face;
+    return face;
+}
+
+// Only where the panel's pixels are its own coordinates moved by whole pixels; at other scales
+// its edges depend on where the panel stands.
+bool WholePixelShift(const QTransform& toDevice)
+{
+    return toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == qRound(toDevice.dx())
+        && toDevice.dy() == qRound(toDevice.dy());
 }
 
 } // namespace
@@ -122,25 +156,50 @@ void TPanel::SetBevelWidth(int width)
     update();
 }
 
-// The colour is painted, not set in a palette, for the reason the client area gives; a system
-// colour is read at paint time and so follows the desktop.
-void TPanel::paintEvent(QPaintEvent*)
+void TPanel::PaintFace(QPainter& painter, const QColor& color, int rings) const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(color_));
+    painter.fillRect(rect(), color);
     if (bevelOuter_ != TBevel::None || bevelInner_ != TBevel::None) {
-        // Every ring as thick as the scale makes one pixel, the same on every panel.
-        const qreal scale = painter.deviceTransform().m11();
-        const int rings = std::max(1, qRound(bevelWidth_ * scale));
         painter.save();
         QRect device = ToDevicePixels(painter, rect());
         DrawBevel(painter, device, bevelOuter_, rings);
         DrawBevel(painter, device, bevelInner_, rings);
         painter.restore();
     }
+}
+
+// The colour is painted, not set in a palette, for the reason the client area gives; a system
+// colour is read at paint time and so follows the desktop.
+void TPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QColor color = ToQColor(color_);
+    // Every ring as thick as the scale makes one pixel, the same on every panel.
+    const int rings = std::max(1, qRound(bevelWidth_ * painter.deviceTransform().m11()));
+    const bool shared = !caption_.isEmpty() && color.alpha() == 255 && WholePixelShift(painter.deviceTransform());
+    if (shared) {
+        SharedFace& face = TileFace();
+        const FaceKey key{size(), color.rgba(), ToQColor(clBtnHighlight).rgba(), ToQColor(clBtnShadow).rgba(),
+                          bevelOuter_, bevelInner_, rings};
+        QPixmap pixmap;
+        if (!(face.key == key) || !QPixmapCache::find(face.pixmap, &pixmap)) {
+            QPixmapCache::remove(face.pixmap);
+            pixmap = QPixmap(size());
+            QPainter facePainter(&pixmap);
+            PaintFace(facePainter, color, rings);
+            facePainter.end();
+            face.key = key;
+            face.pixmap = QPixmapCache::insert(pixmap);
+        }
+        painter.drawPixmap(0, 0, pixmap);
+    } else {
+        PaintFace(painter, color, rings);
+    }
     if (!caption_.isEmpty()) {
         const int inset = (bevelOuter_ != TBevel::None) * bevelWidth_ + (bevelInner_ != TBevel::None) * bevelWidth_;
         painter.setPen(ToQColor(fontColor_));
-        painter.drawText(rect().adjusted(inset, inset, -inset, -inset), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+        // Inside the bevels a shared face is its colour alone, which the kept caption stands on.
+        captionLayout_.Draw(painter, rect().adjusted(inset, inset, -inset, -inset), caption_,
+                            shared ? color : QColor());
     }
 }

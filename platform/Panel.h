@@ -1,11 +1,14 @@
 // A bevelled panel with a caption, a colour, a number tag and a help-context field.
 #pragma once
 
+#include "platform/CaptionLayout.h"
 #include "platform/Color.h"
 
 #include <QFrame>
 #include <QString>
 #include <cstdint>
+
+class QPainter;
 
 enum class TBevel { None, Lowered, Raised };
 
@@ -48,7 +51,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The colour and the bevels, each ring this many device pixels thick.
+    void PaintFace(QPainter& painter, const QColor& color, int rings) const;
+
     QString caption_;
+    TCaptionLayout captionLayout_;
     TColor color_ = clBtnFace;
     TColor fontColor_ = clBlack;
     TBevel bevelOuter_ = TBevel::Raised;

@@ -47,12 +47,16 @@ QSpinBox* HiddenHolder(QWidget* parent, int minimum, int maximum, int value)
 
 } // namespace
 
-TFormVV::TFormVV()
+TFormVV::TFormVV(TControls controls)
 {
     setWindowTitle(QStringLiteral("Браво !"));
     RemoveBorderIcons();
     PlaceDesigned(247, 201, 372, 138);
+    MakeControls(controls, [this] { CreateControls(); });
+}
 
+void TFormVV::CreateControls()
+{
     Label1 = AutoSizeLabel(Client(), "Label1", 33, 11, QStringLiteral("Label1"), font());
     Label2 = AutoSizeLabel(Client(), "Label2", 33, 42, QStringLiteral("Введите свое имя"), font());
     Edit1 = new QLineEdit(Client());

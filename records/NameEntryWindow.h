@@ -10,16 +10,16 @@ class TBitBtn;
 
 class TFormVV : public TForm {
 public:
-    TFormVV();
+    explicit TFormVV(TControls controls = TControls::Now);
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLineEdit* Edit1;
-    TBitBtn* BitBtn1;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    TBitBtn* BitBtn1 = nullptr;
     // Hidden holders of the solved game's time and board size: what OK stores does not follow
     // later deals or size changes on the main window.
-    QSpinBox* Spin1;
-    QSpinBox* Spin2;
+    QSpinBox* Spin1 = nullptr;
+    QSpinBox* Spin2 = nullptr;
 
     // Merges the result into the records file, shows the new table and closes this window.
     void BitBtn1Click();
@@ -30,5 +30,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void CreateControls();
+
     bool stored_ = false;
 };

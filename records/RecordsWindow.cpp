@@ -11,12 +11,16 @@
 
 #include <algorithm>
 
-TFormRek::TFormRek()
+TFormRek::TFormRek(TControls controls)
 {
     setWindowTitle(QStringLiteral("FormRek"));
     RemoveBorderIcons();
     PlaceDesigned(237, 156, 395, 260);
+    MakeControls(controls, [this] { CreateControls(); });
+}
 
+void TFormRek::CreateControls()
+{
     TabRek = new TStringGrid(Client(), 3, MaxEntries + 1, 1);
     TabRek->setGeometry(9, 9, 368, 180);
     TabRek->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goRangeSelect);

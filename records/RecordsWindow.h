@@ -12,14 +12,17 @@ class TStringGrid;
 
 class TFormRek : public TForm {
 public:
-    TFormRek();
+    explicit TFormRek(TControls controls = TControls::Now);
 
-    TStringGrid* TabRek;
-    TBitBtn* BitBtn1;
+    TStringGrid* TabRek = nullptr;
+    TBitBtn* BitBtn1 = nullptr;
 
     // Rows 1 up to 10 get the place, name and time of the entries in the order given.
     void FillRows(const std::vector<ResultEntry>& entries);
     void BitBtn1Click();
+
+private:
+    void CreateControls();
 };
 
 // A new records window, shown, with its caption and header row; released when it is closed.

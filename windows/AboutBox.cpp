@@ -9,13 +9,17 @@
 #include <QLabel>
 #include <QPushButton>
 
-TAboutBox::TAboutBox()
+TAboutBox::TAboutBox(TControls controls)
 {
     setWindowTitle(QStringLiteral("О программе"));
     RemoveBorderIcons();
     FixClientSize(298, 182);
     CenterOnScreen();
+    MakeControls(controls, [this] { CreateControls(); });
+}
 
+void TAboutBox::CreateControls()
+{
     Panel1 = new TPanel(Client());
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->SetBounds(8, 8, 281, 129);

@@ -10,15 +10,18 @@ class TPanel;
 
 class TAboutBox : public TForm {
 public:
-    TAboutBox();
+    explicit TAboutBox(TControls controls = TControls::Now);
 
-    TPanel* Panel1;
-    TImage* ProgramIcon;
-    QLabel* ProductName;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QPushButton* OKButton;
+    TPanel* Panel1 = nullptr;
+    TImage* ProgramIcon = nullptr;
+    QLabel* ProductName = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* OKButton = nullptr;
 
     void OKButtonClick();
+
+private:
+    void CreateControls();
 };

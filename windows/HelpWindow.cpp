@@ -25,13 +25,17 @@ const QString HelpSizes = QStringLiteral(
 
 } // namespace
 
-TFormHelp::TFormHelp()
+TFormHelp::TFormHelp(TControls controls)
 {
     setWindowTitle(QStringLiteral("Помощь"));
     RemoveBorderIcons();
     PlaceDesigned(281, 142, 313, 310);
     SetColor(clWindow);
+    MakeControls(controls, [this] { CreateControls(); });
+}
 
+void TFormHelp::CreateControls()
+{
     const QFont text = MappedFont(QStringLiteral("MS Sans Serif"), 10);
     Image1 = new TImage(Client(), 16, 8, 49, 33);
     Image1->setObjectName(QStringLiteral("Image1"));

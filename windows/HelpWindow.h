@@ -9,11 +9,14 @@ class TImage;
 
 class TFormHelp : public TForm {
 public:
-    TFormHelp();
+    explicit TFormHelp(TControls controls = TControls::Now);
 
-    TImage* Image1;
-    QLabel* Label2;
-    QLabel* Label1;
-    QLabel* Label3;
-    QPushButton* BitBtn1;
+    TImage* Image1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+private:
+    void CreateControls();
 };

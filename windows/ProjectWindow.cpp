@@ -18,17 +18,19 @@ const QString ProjectText = QStringLiteral(
 
 } // namespace
 
-TForm2::TForm2()
+TForm2::TForm2(TControls controls)
 {
     setWindowTitle(QStringLiteral("Zorbalex"));
     RemoveBorderIcons();
     PlaceDesigned(260, 121, 339, 216);
 
-    Image1 = new TImage(Client(), 88, 0, 161, 41);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->LoadStretched(QStringLiteral(":/zorbalex.svg"));
-    Button1 = Button(Client(), "Button1", QRect(132, 148, 75, 25), QStringLiteral("OK"));
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    MakeControls(controls, [this] {
+        Image1 = new TImage(Client(), 88, 0, 161, 41);
+        Image1->setObjectName(QStringLiteral("Image1"));
+        Image1->LoadStretched(QStringLiteral(":/zorbalex.svg"));
+        Button1 = Button(Client(), "Button1", QRect(132, 148, 75, 25), QStringLiteral("OK"));
+        connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    });
 
     FormCreate();
 }

@@ -10,10 +10,11 @@ class TPanel;
 
 class TForm2 : public TForm {
 public:
-    TForm2();
+    // The creation handler runs as the window is made, whenever the designed controls are made.
+    explicit TForm2(TControls controls = TControls::Now);
 
-    TImage* Image1;
-    QPushButton* Button1;
+    TImage* Image1 = nullptr;
+    QPushButton* Button1 = nullptr;
     TPanel* InfoPanel = nullptr;
     QLabel* InfoLabel = nullptr;
 

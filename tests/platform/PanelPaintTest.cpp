@@ -1,0 +1,138 @@
+// A panel's kept caption (its layout and its picture) and shared face draw exactly what painting
+// them afresh draws.
+#include "support/TestMain.h"
+
+#include "platform/CaptionLayout.h"
+#include "platform/Fonts.h"
+#include "platform/Panel.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+QImage Blank(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(240, 240, 240));
+    return image;
+}
+
+// The caption as Qt's drawText puts it, over a panel drawn without one.
+QImage Expected(TPanel& panel, const QString& caption)
+{
+    panel.SetCaption(QString());
+    QImage image = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setFont(panel.font());
+    painter.setPen(ToQColor(panel.FontColor()));
+    painter.drawText(QRect(QPoint(0, 0), panel.size()).adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextSingleLine,
+                     caption);
+    painter.end();
+    panel.SetCaption(caption);
+    return image;
+}
+
+QImage Drawn(TPanel& panel)
+{
+    return panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class PanelPaintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Texts and boxes where the centring falls on half pixels, both directions of text, text wider
+    // than its box (clipped) and text drawText itself rewrites first.
+    void captionAsDrawTextDrawsIt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("one digit") << QStringLiteral("7") << QSize(36, 36) << 16 << true << Qt::LeftToRight;
+        QTest::newRow("two digits, odd box") << QStringLiteral("99") << QSize(47, 45) << 20 << true << Qt::LeftToRight;
+        QTest::newRow("right to left") << QStringLiteral("15") << QSize(51, 51) << 23 << true << Qt::RightToLeft;
+        QTest::newRow("wider than the box") << QStringLiteral("Вексо - 15") << QSize(30, 17) << 11 << false
+                                            << Qt::LeftToRight;
+        QTest::newRow("line break and tab") << QStringLiteral("1\n2\t3") << QSize(90, 90) << 40 << true
+                                            << Qt::LeftToRight;
+        QTest::newRow("ampersand") << QStringLiteral("a&b") << QSize(60, 25) << 11 << false << Qt::LeftToRight;
+    }
+
+    void captionAsDrawTextDrawsIt()
+    {
+        QFETCH(QString, text);
+        QFETCH(QSize, box);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(Qt::LayoutDirection, direction);
+        QFont font = MappedFont(QStringLiteral("Arial"), 8, bold);
+        font.setPixelSize(pixels);
+        const QRect rect(QPoint(3, 2), box);
+
+        QImage expected = Blank(box + QSize(6, 4));
+        QImage drawn = expected;
+        for (QImage* image : {&expected, &drawn}) {
+            QPainter painter(image);
+            painter.setLayoutDirection(direction);
+            painter.setFont(font);
+            painter.setPen(Qt::red);
+            if (image == &expected) {
+                painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
+            } else {
+                // Three times: the second draw comes from the kept layout, the third from the
+                // kept picture on the ground the image is filled with.
+                TCaptionLayout caption;
+                const QColor ground(240, 240, 240);
+                caption.Draw(painter, rect, text);
+                painter.fillRect(image->rect(), ground);
+                caption.Draw(painter, rect, text);
+                painter.fillRect(image->rect(), ground);
+                caption.Draw(painter, rect, text, ground);
+                painter.fillRect(image->rect(), ground);
+                caption.Draw(painter, rect, text, ground);
+            }
+        }
+        QCOMPARE(drawn, expected);
+    }
+
+    // Tiles of two boards and two colours painted in turn, each from the one shared face.
+    void tilesDrawTheirOwnFace()
+    {
+        QWidget box;
+        box.resize(300, 300);
+        TPanel small(&box);
+        TPanel large(&box);
+        for (TPanel* tile : {&small, &large}) {
+            tile->SetBevelWidth(2);
+            tile->SetFontName(QStringLiteral("Arial"));
+            tile->SetFontBold(true);
+            tile->SetFontColor(clRed);
+        }
+        small.SetBounds(4, 4, 36, 36);
+        small.SetFontSize(12);
+        large.SetBounds(40, 4, 90, 90);
+        large.SetFontSize(30);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+        for (const TColor color : {clBtnFace, TColor(0x0080C0FF)}) {
+            for (TPanel* tile : {&small, &large}) {
+                tile->SetColor(color);
+                tile->SetFontColor(color == clBtnFace ? clRed : clBlack);
+                const QImage expected = Expected(*tile, QStringLiteral("42"));
+                QCOMPARE(Drawn(*tile), expected);
+                // Again after the other size has taken the shared face.
+                QCOMPARE(Drawn(tile == &small ? large : small).isNull(), false);
+                QCOMPARE(Drawn(*tile), expected);
+            }
+        }
+    }
+};
+
+VEKSO_TEST_MAIN(PanelPaintTest)
+#include "PanelPaintTest.moc"
