@@ -24,6 +24,7 @@ cp "$build/vekso15_floor.exe" "$release/"
 
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 results=$(mktemp)
+# shellcheck disable=SC2016 # expanded by the shell under with-xvfb.sh
 "$root/tests/e2e/with-xvfb.sh" sh -c '
     results=$1; runs=$2; watcher=$3; release=$4
     wine wineboot -i >/dev/null 2>&1
