@@ -8,12 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-10}
 build="$root/build-bench"
 
-"$root/tools/install-packages.sh" packages-build.txt packages-test.txt
-if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-for pkg in libxcb1-dev pkg-config sgt-puzzles gnome-taquin dbus-x11; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" \
-        || $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$pkg"
-done
+"$root/tools/install-packages.sh" packages-build.txt packages-test.txt packages-bench.txt
 (cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench -j "$(nproc)" >/dev/null)
 
 # Prints the first of the named programs found on the PATH or in /usr/games, or nothing.

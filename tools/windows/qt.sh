@@ -24,7 +24,6 @@ if [ -f "$prefix/.qtbase-built" ]; then
     exit 0
 fi
 
-if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 # apt's source client needs a deb-src entry for the archive that ships the host Qt.
 if ! apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: $version"; then
     line=$(apt-cache policy qt6-base-dev | awk -v v="$version" '
@@ -34,8 +33,8 @@ if ! apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: $version"; then
     keyring=/usr/share/keyrings/debian-archive-keyring.gpg
     options=""
     [ -f "$keyring" ] && options="[signed-by=$keyring] "
-    echo "deb-src $options$line" | $sudo tee /etc/apt/sources.list.d/vekso15-qt6-base-src.list >/dev/null
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    echo "deb-src $options$line" | "$here/../as-root.sh" tee /etc/apt/sources.list.d/vekso15-qt6-base-src.list >/dev/null
+    "$here/../as-root.sh" env DEBIAN_FRONTEND=noninteractive apt-get update -q
 fi
 
 # An interrupted build resumes where ninja stopped: the sources and the configured tree are only
