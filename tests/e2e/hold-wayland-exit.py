@@ -17,7 +17,7 @@ f4.condition = "($rcx & 0xffffffff) == 62 && ($r8 & 0xffffffff) == 1"  # evdev F
 print("waiting for F4", flush=True)
 gdb.execute("continue")
 f4.delete()
-print("F4 reached the game")
+print("F4 reached the game", flush=True)
 
 # The main thread's next wake of a thread from Qt's Wayland client is that of the first event
 # thread, in the same dispatch as F4, before the game acts on the key.
@@ -28,5 +28,5 @@ while "WaylandClient" not in (gdb.solib_name(gdb.newest_frame().older().pc()) or
     gdb.execute("continue")
 wake.delete()
 gdb.execute("return")
-print("released: Qt's first event thread was not woken for the read prepared for it")
+print("released: Qt's first event thread was not woken for the read prepared for it", flush=True)
 gdb.execute("detach")

@@ -70,6 +70,7 @@ else
     kill -0 "$GAME_PID" || fail "game ended before Alt+F4"
     if [ "$MODE" = wayland_held ]; then
         gdb -p "$GAME_PID" -batch -x "$(dirname "$E2E_LIB")/hold-wayland-exit.py" >gdb.log 2>&1 &
+        gdb_pid=$!
         poll 60 grep -q '^waiting for F4' gdb.log || { cat gdb.log >&2; fail "gdb did not take the game"; }
     fi
     # Keys reach the game through weston's window on the test's X server, and only as real input.
@@ -97,6 +98,8 @@ else
         echo "$(date -u +%FT%TZ) game gone $(($(date +%s) - first_press)) s after the first Alt+F4, $presses presses" \
             >>"$ARTEFACTS/weston-wayland-alt-f4.log"
     else
+        # gdb writes its last lines as it ends, just after it has let the game go: read them then.
+        wait "$gdb_pid" || true
         grep -q '^released' gdb.log || { cat gdb.log >&2; fail "gdb never held the game's close"; }
     fi
     wait "$GAME_PID" || fail "game exited with status $?"
