@@ -19,15 +19,17 @@ struct Substitute {
 
 constexpr QFont::HintingPreference FittedOnLinux = QFont::PreferVerticalHinting;
 
-// Whether the system has a family, asked once per family for the run: on fontconfig every question
-// runs the configuration's substitution rules (some 2 million instructions), and the layout asks
-// about the same few families for each of its hundred panels and every label.
+// Whether the system has a family itself, asked once per family for the run: the layout asks about
+// the same few families for each of its hundred panels and every label. Looked up among the
+// installed families rather than through QFontDatabase::hasFamily, which first runs the name
+// through fontconfig's substitution rules (nearly a million instructions a question) only to
+// compare the same name in the end: fontconfig's aliases add families after the one asked for.
 bool SystemHas(const QString& family)
 {
     static QHash<QString, bool> answers;
     auto answer = answers.constFind(family);
     if (answer == answers.cend())
-        answer = answers.insert(family, QFontDatabase::hasFamily(family));
+        answer = answers.insert(family, QFontDatabase::families().contains(family, Qt::CaseInsensitive));
     return *answer;
 }
 
