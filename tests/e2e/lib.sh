@@ -186,6 +186,9 @@ window_gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 # How many windows are visible on the screen: a popup menu is one of them. All of them, since
 # under Wine the game's windows belong to Wine's processes.
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+visible_window_ids() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
+# new_window_besides <ids>: whether a window is visible that is not one of these (one a line).
+new_window_besides() { visible_window_ids | grep -qvxF "$1"; }
 more_windows_than() { [ "$(visible_windows)" -gt "$1" ]; }
 windows_at_most() { [ "$(visible_windows)" -le "$1" ]; }
 
@@ -243,13 +246,24 @@ open_menu() {
     poll 15 more_windows_than "$1" || { screenshot menu-not-open; fail "the game menu did not open"; }
 }
 
+# menu_bar_key <key>: presses a key that moves the open menu to its neighbour on the menu bar and
+# waits until the neighbour's popup shows. A key pressed sooner can reach the popup that is closing,
+# before the new one has the keyboard, and is lost: seen under KWin on a loaded machine.
+menu_bar_key() {
+    set -- "$1" "$(visible_window_ids)"
+    xdotool key "$1"
+    poll 15 new_window_besides "$2" || { screenshot menu-key; fail "$1 did not move to the next menu"; }
+}
+
 # choose_menu_item <item> [keys...]: opens the first menu, goes along the menu bar with the keys
 # (Left wraps round to the last menu; Left and Right open a neighbour with its first item
 # highlighted) and chooses the item that many places below the first.
 choose_menu_item() {
     open_menu
-    [ $# -lt 2 ] || (shift; xdotool key "$@")
-    for _ in $(seq 1 "$1"); do xdotool key Down; done
+    items=$1
+    shift
+    for key in "$@"; do menu_bar_key "$key"; done
+    for _ in $(seq 1 "$items"); do xdotool key Down; done
     xdotool key Return
 }
 
