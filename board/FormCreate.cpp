@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "board/CellGeometry.h"
 #include "board/GameState.h"
+#include "platform/Fonts.h"
 #include "platform/Panel.h"
 #include "settings/SettingsStore.h"
 
@@ -10,13 +11,14 @@ void TForm1::FormCreate()
     for (int32_t n = MinBoardSize; n <= MaxBoardSize; ++n)
         CellSizes[n] = CellSizeTable[n - MinBoardSize];
 
+    // Arial, bold, made once for the whole pool; each deal gives it the size of its cells.
+    const QFont tileFont = MappedFont(QStringLiteral("Arial"), 8, true);
     for (TPanel*& tile : Tiles) {
         tile = new TPanel(Panel1);
         tile->hide();
         tile->SetBevelWidth(TileBevelWidth);
-        tile->SetFontName(QStringLiteral("Arial"));
+        tile->setFont(tileFont);
         tile->SetFontColor(clRed);
-        tile->SetFontBold(true);
     }
 
     LoadSettings(*this);

@@ -83,10 +83,9 @@ bool WholePixelShift(const QTransform& toDevice)
 
 } // namespace
 
-TPanel::TPanel(QWidget* parent) : QFrame(parent)
-{
-    setFont(MappedFont(QStringLiteral("MS Sans Serif"), 8));
-}
+// The font is the window's until the panel is given one of its own, as the layout's panels take
+// their form's.
+TPanel::TPanel(QWidget* parent) : QFrame(parent) {}
 
 void TPanel::SetCaption(const QString& caption)
 {
@@ -120,21 +119,6 @@ void TPanel::SetFontSize(int points)
     if (f.pixelSize() == pixels)
         return;
     f.setPixelSize(pixels);
-    setFont(f);
-}
-
-void TPanel::SetFontName(const QString& family)
-{
-    QFont f = MappedFont(family, 8);
-    f.setPixelSize(font().pixelSize());
-    f.setBold(font().bold());
-    setFont(f);
-}
-
-void TPanel::SetFontBold(bool bold)
-{
-    QFont f = font();
-    f.setBold(bold);
     setFont(f);
 }
 

@@ -40,8 +40,6 @@ public:
     void SetFontColor(TColor color);
     // Font size in points at 96 dots per inch, as the layout gives it.
     void SetFontSize(int points);
-    void SetFontName(const QString& family);
-    void SetFontBold(bool bold);
 
     void SetBevelOuter(TBevel bevel);
     void SetBevelInner(TBevel bevel);

@@ -109,8 +109,7 @@ private slots:
         TPanel large(&box);
         for (TPanel* tile : {&small, &large}) {
             tile->SetBevelWidth(2);
-            tile->SetFontName(QStringLiteral("Arial"));
-            tile->SetFontBold(true);
+            tile->setFont(MappedFont(QStringLiteral("Arial"), 8, true));
             tile->SetFontColor(clRed);
         }
         small.SetBounds(4, 4, 36, 36);
