@@ -1,7 +1,8 @@
 // Starts a program and reports the wall time until its first top-level window is mapped, and its
 // resident memory one second later: "<milliseconds> <kilobytes>". With --stay it prints the
 // milliseconds alone as soon as the window maps (-1 when none did) and leaves the program running
-// until it exits, so that another tool can look at the window.
+// until it exits, so that another tool can look at the window. With --map-only it prints the
+// milliseconds alone and ends the program at once, so that many starts fit in a short run.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -36,10 +37,12 @@ long ResidentKilobytes(pid_t pid)
 
 int main(int argc, char** argv)
 {
-    const bool stay = argc > 1 && std::string(argv[1]) == "--stay";
-    char** command = argv + (stay ? 2 : 1);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const bool stay = mode == "--stay";
+    const bool mapOnly = mode == "--map-only";
+    char** command = argv + (stay || mapOnly ? 2 : 1);
     if (!*command) {
-        std::fprintf(stderr, "usage: %s [--stay] <program> [args...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--stay | --map-only] <program> [args...]\n", argv[0]);
         return 2;
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -76,11 +79,15 @@ int main(int argc, char** argv)
         xcb_disconnect(connection);
         return milliseconds < 0 ? 1 : 0;
     }
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const long rss = ResidentKilobytes(pid);
+    if (!mapOnly)
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    const long rss = mapOnly ? 0 : ResidentKilobytes(pid);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     xcb_disconnect(connection);
-    std::printf("%.1f %ld\n", milliseconds, rss);
+    if (mapOnly)
+        std::printf("%.1f\n", milliseconds);
+    else
+        std::printf("%.1f %ld\n", milliseconds, rss);
     return milliseconds < 0 ? 1 : 0;
 }
