@@ -83,8 +83,8 @@ bool WholePixelShift(const QTransform& toDevice)
 
 } // namespace
 
-// The font is the window's until the panel is given one of its own, as the layout's panels take
-// their form's.
+// A panel draws in its window's font until it is given one of its own, as the layout's panels
+// take their form's.
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {}
 
 void TPanel::SetCaption(const QString& caption)

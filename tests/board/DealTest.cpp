@@ -3,6 +3,7 @@
 #include "board/GameState.h"
 #include "board/Inversions.h"
 #include "board/Random.h"
+#include "platform/Fonts.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
 #include "support/BoardCheck.h"
@@ -132,6 +133,13 @@ private slots:
         QCOMPARE(game->Panel1->Color(), clTeal);
         QCOMPARE(Tiles[1]->Color(), clBtnFace);
         QCOMPARE(Tiles[1]->FontColor(), clRed);
+        // The whole pool in the layout's Arial, bold; the deal sized the shown tiles' numbers at a
+        // third of the 90-pixel cell, in points.
+        for (const int t : {1, 15, 16, 99}) {
+            QCOMPARE(Tiles[t]->font().family(), MappedFont(QStringLiteral("Arial"), 8).family());
+            QVERIFY(Tiles[t]->font().bold());
+        }
+        QCOMPARE(Tiles[15]->font().pixelSize(), PointsToPixels(90 / 3));
     }
 };
 
