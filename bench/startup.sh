@@ -79,7 +79,8 @@ results=$(mktemp -d)
 median() { sort -n | awk '{v[NR]=$1} END{ if (NR==0) print "nan"; else if (NR%2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2 }'; }
 # figure <file> <program> <column>: the median of that program's valid figures in that column.
 figure() { awk -v n="$2" -v c="$3" '$1==n && $c>=0 {print $c}' "$results/$1" | median; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN{ if (a=="nan" || b=="nan" || b==0) print "-"; else printf "%.2f", a/b }'; }
+# ratio <a> <b> [decimals]: a / b, or "-" when either is missing.
+ratio() { awk -v a="$1" -v b="$2" -v d="${3:-2}" 'BEGIN{ if (a=="nan" || b=="nan" || b==0) print "-"; else printf "%.*f", d, a/b }'; }
 
 printf '%-10s %12s %12s %14s %14s\n' program "start ms" "rss KiB" "start/floor" "rss/floor"
 floor_ms=$(figure start floor 2)
@@ -100,7 +101,7 @@ done
 game_ir=$(figure instructions game 2)
 floor_ir=$(figure instructions floor 2)
 printf 'instructions to the map request: game %s, floor %s, game / floor %s\n' "$game_ir" "$floor_ir" \
-    "$(awk -v a="$game_ir" -v b="$floor_ir" 'BEGIN{ if (b=="nan" || b==0) print "-"; else printf "%.3f", a/b }')"
+    "$(ratio "$game_ir" "$floor_ir" 3)"
 rm -rf "$results"
 echo
 "$build/bench/vekso15_bench"
