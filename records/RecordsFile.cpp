@@ -1,7 +1,10 @@
-// Disk access to records files through TFileStream; the formats and rules live apart.
+// Disk access to records files: read through TFileStream, replaced whole; the formats and rules live apart.
 #include "records/RecordsFile.h"
 
+#include "platform/Exception.h"
 #include "platform/FileStream.h"
+#include "platform/RegularFile.h"
+#include "platform/SaveFile.h"
 #include "records/RecordsTable.h"
 #include "records/RecordsTexts.h"
 
@@ -43,17 +46,36 @@ std::vector<ResultEntry> MergeResult(int32_t size, const QString& name, int32_t 
 {
     const QString fileName = RecordsFileName(size);
     const ResultEntry added{MakeResultName(name), seconds};
-    // A missing file is created but never emptied: another copy of the game may create it and
-    // store its result in between. An existing one is only opened, so a read-only file is
-    // reported as one that cannot be opened.
-    TFileStream file(fileName, FileExists(fileName) ? TFileStream::Mode::OpenReadWrite : TFileStream::Mode::Create);
-    // Held from the read to the write: two copies of the game finishing at once would otherwise
-    // both merge into the same old table, and the second write would drop the first result.
-    file.Lock(LockKind::Exclusive);
-    const std::vector<ResultEntry> stored = ReadFirst(file, MaxEntries);
-    const std::vector<ResultEntry> table = MergeEntries(stored, added);
-    // One write of the whole table.
-    file.Seek(0);
-    file.Write(EncodeEntries(table));
-    return table;
+    // Held from the read to the replacement: two copies of the game finishing at once would
+    // otherwise both merge into the same old table, and the second replacement would drop the
+    // first result. A missing file is covered too, so that two first results are both stored.
+    const ReplaceLock folderLock(fileName);
+    if (!folderLock.Held())
+        throw EFOpenError(QStringLiteral("Cannot open file %1").arg(fileName));
+    const bool exists = FileExists(fileName);
+    QByteArray old;
+    if (exists) {
+        // Opened for writing too, as the file it replaces: a read-only file is reported as one
+        // that cannot be opened, and stays as it is. Read whole, since whatever follows the
+        // entries written is kept.
+        TFileStream file(fileName, TFileStream::Mode::OpenReadWrite);
+        old = file.Read(file.Size());
+    } else if (IsNonRegularEntry(fileName)) {
+        throw EFCreateError(QStringLiteral("Cannot create file %1").arg(fileName));
+    }
+    const int64_t count = std::min<int64_t>(old.size() / EntrySize, MaxEntries);
+    const std::vector<ResultEntry> table = MergeEntries(DecodeEntries(old.left(count * EntrySize)), added);
+    QByteArray content = EncodeEntries(table);
+    content += old.mid(content.size());
+    switch (ReplaceFileContent(folderLock, fileName, content)) {
+    case ReplaceOutcome::Replaced:
+        return table;
+    case ReplaceOutcome::NoNewFile:
+        if (!exists)
+            throw EFCreateError(QStringLiteral("Cannot create file %1").arg(fileName));
+        break;
+    case ReplaceOutcome::NotReplaced:
+        break;
+    }
+    throw EWriteError(QStringLiteral("Stream write error: %1").arg(fileName));
 }

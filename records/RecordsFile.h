@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-// Readers hold a shared lock on the file and a merge an exclusive one, so that copies of the game
-// sharing a data directory never read a half-written table nor merge into the same old one.
+// A merge never writes into a records file: it replaces it whole, so that a reader, a crash or a
+// full disk only ever meets the old table or the new one. Merges take turns on the lock of the
+// file's folder, so that copies of the game sharing a data directory never merge into the same
+// old table. Only files of the exact name are read: a temporary file beside them never counts.
 
 // The first maxCount whole entries of an existing file, opened for reading only.
 // Raises EFOpenError when it cannot be opened, is no regular file, or is kept locked by another
@@ -21,8 +23,9 @@ std::vector<ResultEntry> ReadEntries(const QString& fileName, int maxCount);
 bool ResultQualifies(int32_t size, int32_t seconds);
 
 // Inserts a result into the records file of a board size and returns the entries now stored
-// (1 to 10). An existing file is rewritten in place from offset 0, whatever follows the written
-// entries kept as it was; a missing file is created. The table read is the one merged into: the
-// file stays locked from the read to the write. Raises EFOpenError, EFCreateError or
-// EWriteError; nothing is reported as stored unless every byte was written.
+// (1 to 10). The file is replaced by one holding the merged entries from offset 0 and, after
+// them, whatever followed them in the old file; a missing file appears with its first entry. The
+// table read is the one merged into: the folder stays locked from the read to the replacement.
+// Raises EFOpenError, EFCreateError or EWriteError, the old file then exactly as it was; nothing
+// is reported as stored unless the new file is in place.
 std::vector<ResultEntry> MergeResult(int32_t size, const QString& name, int32_t seconds);
