@@ -22,13 +22,13 @@ public:
     using Exception::Exception;
 };
 
-// Raised by TFileStream: "Cannot create file %s".
+// Raised when a records file cannot be created: "Cannot create file %s".
 class EFCreateError : public Exception {
 public:
     using Exception::Exception;
 };
 
-// Raised by TFileStream when the disk takes fewer bytes than were written.
+// Raised when a records file cannot be replaced (a full disk, a failed rename): "Stream write error: %s".
 class EWriteError : public Exception {
 public:
     using Exception::Exception;

@@ -1,4 +1,4 @@
-// TFileStream over QFile, unbuffered so that every write reaches the disk before it is judged.
+// TFileStream over QFile, unbuffered and read only: what it asks for is read at once; files are written whole by SaveFile.
 #include "platform/FileStream.h"
 
 #include "platform/Exception.h"
@@ -18,23 +18,11 @@ constexpr int LockPatienceMs = 5000;
 TFileStream::TFileStream(const QString& fileName, Mode mode) : file_(fileName), name_(fileName)
 {
     // Only a regular file is a stream: a directory, a pipe or a device of the name is one that
-    // cannot be opened (or created), and opening never waits for a pipe's other end.
-    switch (mode) {
-    case Mode::Create:
-        // Never truncated: another copy of the game may have created it a moment ago and stored
-        // its result there.
-        if (!OpenRegularFile(file_, QIODevice::ReadWrite | QIODevice::Unbuffered))
-            throw EFCreateError(QStringLiteral("Cannot create file %1").arg(name_));
-        break;
-    case Mode::OpenRead:
-        if (!OpenRegularFile(file_, QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw EFOpenError(QStringLiteral("Cannot open file %1").arg(name_));
-        break;
-    case Mode::OpenReadWrite:
-        if (!OpenRegularFile(file_, QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-            throw EFOpenError(QStringLiteral("Cannot open file %1").arg(name_));
-        break;
-    }
+    // cannot be opened, and opening never waits for a pipe's other end.
+    const QIODevice::OpenMode access = mode == Mode::OpenRead ? QIODevice::ReadOnly
+                                                              : QIODevice::ReadWrite | QIODevice::ExistingOnly;
+    if (!OpenRegularFile(file_, access | QIODevice::Unbuffered))
+        throw EFOpenError(QStringLiteral("Cannot open file %1").arg(name_));
 }
 
 TFileStream::~TFileStream()
@@ -59,12 +47,6 @@ int64_t TFileStream::Size() const
     return file_.size();
 }
 
-void TFileStream::Seek(int64_t position)
-{
-    if (!file_.seek(position))
-        throw EReadError(QStringLiteral("Stream read error: %1").arg(name_));
-}
-
 QByteArray TFileStream::Read(int64_t count)
 {
     file_.unsetError();
@@ -72,12 +54,6 @@ QByteArray TFileStream::Read(int64_t count)
     if (file_.error() != QFileDevice::NoError)
         throw EReadError(QStringLiteral("Stream read error: %1").arg(name_));
     return bytes;
-}
-
-void TFileStream::Write(const QByteArray& bytes)
-{
-    if (file_.write(bytes) != bytes.size() || !file_.flush())
-        throw EWriteError(QStringLiteral("Stream write error: %1").arg(name_));
 }
 
 bool FileExists(const QString& fileName)

@@ -1,4 +1,4 @@
-// A byte stream over one file, opened by name, that raises instead of returning error codes.
+// A byte stream over one file, opened by name, that raises instead of returning error codes; it only reads.
 #pragma once
 
 #include "platform/FileLock.h"
@@ -11,29 +11,26 @@
 class TFileStream {
 public:
     enum class Mode {
-        Create,     // read and write; a missing file is created, an existing one kept as it is
-        OpenRead,   // existing file, read only
-        OpenReadWrite  // existing file, read and write, neither created nor truncated
+        OpenRead,      // existing file, read only
+        OpenReadWrite  // existing file that may be written, though it is only read here; neither
+                       // created nor truncated
     };
 
-    // Raises EFCreateError or EFOpenError when the file cannot be opened in that mode, and for
-    // anything at the name but a regular file (links followed).
+    // Raises EFOpenError when the file cannot be opened in that mode, and for anything at the name
+    // but a regular file (links followed).
     TFileStream(const QString& fileName, Mode mode);
     ~TFileStream();
     TFileStream(const TFileStream&) = delete;
     TFileStream& operator=(const TFileStream&) = delete;
 
-    // Waits for a lock on the whole file, held until the stream closes: shared to read, exclusive
-    // to rewrite. Another game's merge holds it for a moment only; one not given within seconds
-    // (another program keeps the file locked) raises EFOpenError, as a file that cannot be opened.
+    // Waits for a lock on the whole file, held until the stream closes. Another program's lock
+    // is held for a moment only; one not given within seconds (another program keeps the file
+    // locked) raises EFOpenError, as a file that cannot be opened.
     void Lock(LockKind kind);
 
     int64_t Size() const;
-    void Seek(int64_t position);
     // Reads up to count bytes; fewer at the end of the file. A failing read raises EReadError.
     QByteArray Read(int64_t count);
-    // Writes every byte or raises EWriteError: a short write is never taken as success.
-    void Write(const QByteArray& bytes);
 
 private:
     QFile file_;

@@ -4,6 +4,10 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QThread>
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
@@ -20,15 +24,46 @@ bool IsNonRegularEntry(const QString& fileName)
 
 #ifdef Q_OS_WIN
 
+namespace {
+
+// How long an open is retried while Windows reports the file in use: a replacement renaming a new
+// file over it holds it for a moment, and no open may fail for that.
+constexpr int SharingPatienceMs = 2000;
+
+} // namespace
+
 bool OpenRegularFile(QFile& file, QIODevice::OpenMode mode)
 {
     // Windows keeps pipes and devices out of a folder's names, so no open by a file's name waits;
     // the name is tested first all the same, and the opened handle must be a file on a disk.
-    if (IsNonRegularEntry(file.fileName()) || !file.open(mode))
+    if (IsNonRegularEntry(file.fileName()))
         return false;
-    if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))) == FILE_TYPE_DISK)
+    const bool writes = mode & QIODevice::WriteOnly;
+    const DWORD access = writes ? (mode & QIODevice::ReadOnly ? GENERIC_READ | GENERIC_WRITE : GENERIC_WRITE) : GENERIC_READ;
+    const DWORD disposition = writes && !(mode & QIODevice::ExistingOnly) ? OPEN_ALWAYS : OPEN_EXISTING;
+    const std::wstring name = QDir::toNativeSeparators(file.fileName()).toStdWString();
+    const QDeadlineTimer deadline(SharingPatienceMs);
+    HANDLE handle;
+    while ((handle = CreateFileW(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr))
+               == INVALID_HANDLE_VALUE
+           && GetLastError() == ERROR_SHARING_VIOLATION && !deadline.hasExpired())
+        QThread::yieldCurrentThread();
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        return false;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), writes ? 0 : _O_RDONLY);
+    if (fd == -1) {
+        CloseHandle(handle);
+        return false;
+    }
+    // QFile takes the descriptor only when its open succeeds.
+    if (file.open(fd, mode, QFileDevice::AutoCloseHandle))
         return true;
-    file.close();
+    _close(fd);
     return false;
 }
 

@@ -21,15 +21,11 @@
 namespace {
 
 // Writing in place is the very write a crash could cut short, so a file that may not be written
-// is not replaced either (renaming over a read-only file would succeed where writing it fails).
+// is not replaced either: renaming over a read-only file would succeed where writing it fails.
 bool MayBeReplaced(const QString& path)
 {
-    if (IsNonRegularEntry(path))
-        return false;
-    if (!QFileInfo::exists(path))
-        return true;
-    QFile file(path);
-    return OpenRegularFile(file, QIODevice::WriteOnly | QIODevice::ExistingOnly);
+    const QFileInfo entry(path);
+    return !IsNonRegularEntry(path) && (!entry.exists() || entry.isWritable());
 }
 
 #ifdef Q_OS_WIN
@@ -76,7 +72,7 @@ ReplaceOutcome PutInPlace(const QString& temporary, const QString& real, const Q
                 written = false;
                 break;
             }
-            QThread::msleep(1);
+            QThread::yieldCurrentThread();
         }
     }
     if (written)

@@ -1,6 +1,7 @@
 // Records files on disk: which time qualifies, how a result is merged, and failures reported.
 #include "RecordsFixtures.h"
 #include "platform/Exception.h"
+#include "platform/FileStream.h"
 #include "records/RecordsFile.h"
 #include "support/SpecialFiles.h"
 #include "support/TempDirectory.h"
@@ -230,27 +231,91 @@ private slots:
     }
 
     // Players link their records into a synced folder: the file behind the link is judged, read
-    // and rewritten, and the link stays.
+    // and replaced there, and the link stays; a link to a file not made yet gets it there.
+    void aLinkedFileIsUsedThroughTheLink_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("a link to a file") << true;
+        QTest::newRow("a link to a file not made yet") << false;
+    }
+
     void aLinkedFileIsUsedThroughTheLink()
     {
 #ifdef Q_OS_WIN
         QSKIP("a link made by Qt on Windows is a shortcut file, which opening by name does not follow");
 #endif
+        QFETCH(bool, targetExists);
         QVERIFY(QDir().mkdir(QStringLiteral("synced")));
         const QString target = dir_->FilePath(QStringLiteral("synced/rekord4.res"));
         const Rows ten = Numbered({10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
-        WriteFile(target, EntryBytes(ten));
+        if (targetExists)
+            WriteFile(target, EntryBytes(ten));
         QVERIFY(QFile::link(target, File4));
 
-        QVERIFY(!ResultQualifies(4, 100));
+        QCOMPARE(ResultQualifies(4, 100), !targetExists);
         QVERIFY(ResultQualifies(4, 15));
         MergeResult(4, QStringLiteral("new"), 15);
 
-        Rows expected = ten.mid(0, 9);
-        expected.insert(1, {QStringLiteral("new"), 15});
+        Rows expected = targetExists ? ten.mid(0, 9) : Rows();
+        expected.insert(targetExists ? 1 : 0, {QStringLiteral("new"), 15});
         QCOMPARE(ReadFile(target), EntryBytes(expected));
-        QCOMPARE(ReadEntries(File4, 10).size(), size_t(10));
+        QCOMPARE(ReadEntries(File4, 10).size(), size_t(expected.size()));
         QCOMPARE(QFileInfo(File4).symLinkTarget(), target);
+        // The new file was made beside the target, and nothing is left of it but the target.
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{File4, QStringLiteral("synced")}));
+        QCOMPARE(QDir(QStringLiteral("synced")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{File4});
+    }
+
+    // A new file that a crash left beside the records file is never read as records, and the
+    // next merge of that size takes it away.
+    void aStrayNewFileNeverCounts_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("beside a records file") << true;
+        QTest::newRow("where no records file is yet") << false;
+    }
+
+    void aStrayNewFileNeverCounts()
+    {
+        QFETCH(bool, stored);
+        const Rows ten = Numbered({10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+        const QString stray = File4 + QStringLiteral(".tmp");
+        WriteFile(stray, EntryBytes(Numbered(QList<int>(10, 1))));
+        if (stored)
+            WriteFile(File4, EntryBytes(ten));
+
+        QVERIFY(ResultQualifies(4, 50));
+        QCOMPARE(FileExists(File4), stored);
+        if (stored)
+            QVERIFY(ReadEntries(File4, 10) == ToEntries(ten));
+        MergeResult(4, QStringLiteral("new"), 50);
+
+        Rows expected = stored ? ten.mid(0, 9) : Rows();
+        expected.insert(stored ? 5 : 0, {QStringLiteral("new"), 50});
+        QCOMPARE(ReadFile(File4), EntryBytes(expected));
+        QVERIFY(!QFileInfo::exists(stray));
+    }
+
+    // A reader that has the file open when a merge replaces it reads the old table whole. Windows
+    // renames nothing over an open file: there the merge waits a moment for the reader, and fails
+    // as a full disk would while the file stays open.
+    void aReaderOfTheOldFileReadsItWhole()
+    {
+        const Rows three = Numbered({10, 20, 30});
+        WriteFile(File4, EntryBytes(three));
+        TFileStream reader(File4, TFileStream::Mode::OpenRead);
+        reader.Lock(LockKind::Shared);
+#ifdef Q_OS_WIN
+        QVERIFY_THROWS_EXCEPTION(EWriteError, MergeResult(4, QStringLiteral("new"), 5));
+        QCOMPARE(ReadFile(File4), EntryBytes(three));
+        QVERIFY(!QFileInfo::exists(File4 + QStringLiteral(".tmp")));
+#else
+        MergeResult(4, QStringLiteral("new"), 5);
+        QCOMPARE(ReadFile(File4), EntryBytes(Rows{{QStringLiteral("new"), 5}} + three));
+#endif
+        QCOMPARE(reader.Read(1000), EntryBytes(three));
     }
 };
 
