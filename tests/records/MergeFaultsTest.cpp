@@ -3,6 +3,7 @@
 // processes under a preloaded library that makes the fault (tests/support/FileFaultShim.cpp).
 #include "RecordsFixtures.h"
 #include "records/RecordsFile.h"
+#include "records/RecordsTexts.h"
 #include "support/TempDirectory.h"
 
 #include <QCoreApplication>
@@ -113,7 +114,10 @@ QString Held(const QByteArray& file, const Rows& before)
         return before.isEmpty() ? QStringLiteral("an empty file") : QStringLiteral("the old table");
     if (file == EntryBytes(With(before, Added)))
         return QStringLiteral("the new table");
-    return QStringLiteral("a mix: ") + QString::fromLatin1(file.toHex());
+    QStringList entries;
+    for (const ResultEntry& entry : DecodeEntries(file.left(file.size() / EntrySize * EntrySize)))
+        entries.append(QStringLiteral("%1 %2").arg(ResultNameText(entry.Name)).arg(entry.Seconds));
+    return QStringLiteral("a mix of %1 bytes: %2").arg(file.size()).arg(entries.join(QStringLiteral(", ")));
 }
 
 // The operations an undisturbed merge makes, into a file of those entries (or into none).
