@@ -87,7 +87,9 @@ private slots:
         } else if (setup == "directory") {
             QVERIFY(QDir().mkdir(File4));
         } else if (setup == "full disk") {
-            if (!full.emplace(0).Works())
+            // Room for the three stored entries and a little more, not for the new table.
+            WriteFile(File4, threeEntries);
+            if (!full.emplace(threeEntries.size() + 10).Works())
                 QSKIP("no file size limit here");
         } else if (setup == "pipe") {
             if (!MakeNamedPipe(File4))
@@ -113,8 +115,16 @@ private slots:
         QCOMPARE(scene.Errors(), QStringList{error});
         // The name entry stays for another try: the result is not lost either.
         QVERIFY(entry->isVisible());
-        if (setup == "read-only")
+        if (setup == "read-only" || setup == "full disk")
             QCOMPARE(ReadFile(File4), threeEntries);
+        if (setup == "full disk") {
+            // Once the disk has room, the same OK stores the result, once.
+            full.reset();
+            QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);
+            QCOMPARE(scene.Errors(), QStringList{error});
+            QCOMPARE(ReadFile(File4), EntryBytes({{"p1", 10}, {"p2", 20}, {"", 25}, {"p3", 30}}));
+            QVERIFY(!entry->isVisible());
+        }
         if (setup == "directory")
             QVERIFY(QFileInfo(File4).isDir());
         if (setup == "pipe")
