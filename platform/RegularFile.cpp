@@ -39,12 +39,11 @@ bool OpenRegularFile(QFile& file, QIODevice::OpenMode mode)
     if (IsNonRegularEntry(file.fileName()))
         return false;
     const bool writes = mode & QIODevice::WriteOnly;
-    const DWORD access = writes ? (mode & QIODevice::ReadOnly ? GENERIC_READ | GENERIC_WRITE : GENERIC_WRITE) : GENERIC_READ;
-    const DWORD disposition = writes && !(mode & QIODevice::ExistingOnly) ? OPEN_ALWAYS : OPEN_EXISTING;
+    const DWORD rights = writes ? (mode & QIODevice::ReadOnly ? GENERIC_READ | GENERIC_WRITE : GENERIC_WRITE) : GENERIC_READ;
     const std::wstring name = QDir::toNativeSeparators(file.fileName()).toStdWString();
     const QDeadlineTimer deadline(SharingPatienceMs);
     HANDLE handle;
-    while ((handle = CreateFileW(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
+    while ((handle = CreateFileW(name.c_str(), rights, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL, nullptr))
                == INVALID_HANDLE_VALUE
            && GetLastError() == ERROR_SHARING_VIOLATION && !deadline.hasExpired())
@@ -55,7 +54,9 @@ bool OpenRegularFile(QFile& file, QIODevice::OpenMode mode)
         CloseHandle(handle);
         return false;
     }
-    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), writes ? 0 : _O_RDONLY);
+    // A descriptor in binary mode (no _O_TEXT), as QFile reads and writes it.
+    const int access = !writes ? _O_RDONLY : mode & QIODevice::ReadOnly ? _O_RDWR : _O_WRONLY;
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), access);
     if (fd == -1) {
         CloseHandle(handle);
         return false;
@@ -75,7 +76,7 @@ int OpenFlags(QIODevice::OpenMode mode)
 {
     if (!(mode & QIODevice::WriteOnly))
         return O_RDONLY;
-    return (mode & QIODevice::ReadOnly ? O_RDWR : O_WRONLY) | (mode & QIODevice::ExistingOnly ? 0 : O_CREAT);
+    return mode & QIODevice::ReadOnly ? O_RDWR : O_WRONLY;
 }
 
 } // namespace
@@ -88,7 +89,7 @@ bool OpenRegularFile(QFile& file, QIODevice::OpenMode mode)
     // A pipe may still take the name before the open: without O_NONBLOCK, opening it would wait
     // for the other end. Whatever was opened is judged by the descriptor itself.
     const int fd = ::open(QFile::encodeName(file.fileName()).constData(),
-                          OpenFlags(mode) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+                          OpenFlags(mode) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat status {};

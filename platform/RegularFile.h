@@ -12,9 +12,9 @@
 // for no entry at all.
 bool IsNonRegularEntry(const QString& fileName);
 
-// Opens the file at file.fileName() in the mode (ReadOnly or ReadWrite, with ExistingOnly and
-// Unbuffered as QFile takes them; ReadWrite without ExistingOnly creates a missing file) and
-// true only when what was opened is a regular file. Never waits, whatever stands at the name, even
-// when a pipe is put in a regular file's place in the middle of the call. The file is left closed
-// when false.
+// Opens the existing file at file.fileName() in the mode (ReadOnly or ReadWrite, with ExistingOnly
+// and Unbuffered as QFile takes them; nothing is created) and true only when what was opened is a
+// regular file. Never waits for whatever stands at the name, even when a pipe is put in a regular
+// file's place in the middle of the call; on Windows it retries for a moment while a replacement
+// holds the file. The file is left closed when false.
 bool OpenRegularFile(QFile& file, QIODevice::OpenMode mode);

@@ -30,6 +30,8 @@ std::vector<ResultEntry> ReadFirst(TFileStream& file, int maxCount)
 std::vector<ResultEntry> ReadEntries(const QString& fileName, int maxCount)
 {
     TFileStream file(fileName, TFileStream::Mode::OpenRead);
+    // A file this game replaces is whole from the moment it has its name; the shared lock keeps
+    // out the in-place rewrite of an older version of the game, which holds an exclusive one.
     file.Lock(LockKind::Shared);
     return ReadFirst(file, maxCount);
 }

@@ -161,6 +161,9 @@ private slots:
         QTest::newRow("name of 20 characters") << false << QByteArray() << QString(20, QChar(0x0416)) << 9
                                                << Rows{{QString(20, QChar(0x0416)), 9}};
         QTest::newRow("empty name") << false << QByteArray() << QString() << 9 << Rows{{QString(), 9}};
+        // 26 s is the byte 1A (end of file to a text-mode read), 2573 s the bytes 0D 0A (a line end).
+        QTest::newRow("bytes a text-mode read would change")
+            << true << EntryBytes(Numbered({26, 2573})) << who << 3000 << with(Numbered({26, 2573}), 2, who, 3000);
         QTest::newRow("Ёжик") << true << EntryBytes(Numbered({3})) << QStringLiteral("Ёжик") << 3
                               << with(Numbered({3}), 1, QStringLiteral("Ёжик"), 3);
     }
