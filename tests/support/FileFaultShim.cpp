@@ -1,7 +1,7 @@
 // A library preloaded under a test's child process: a disk that fills, a process that dies, a pause.
 //
 // Once the child calls FileFaultsArm(), every file operation (an open, a read, a write, a sync, a
-// lock, a rename, a removal, a close of a file or a folder) is counted, and the environment says
+// lock, a change of mode, a rename, a removal, a close of a file or a folder) is counted, and the environment says
 // what goes wrong:
 //   VEKSO_FAULT_DISK_BYTES=K    writes to files take K bytes in all, then fail with ENOSPC, as a
 //                               full disk does (a write that reaches the K-th byte is cut short);
@@ -185,26 +185,11 @@ int fsync(int fd)
     return next(fd);
 }
 
-int fdatasync(int fd)
-{
-    static const auto next = Next<int (*)(int)>("fdatasync");
-    if (armed && IsFileOrFolder(fd))
-        Count("fdatasync");
-    return next(fd);
-}
-
 int fchmod(int fd, mode_t mode)
 {
     static const auto next = Next<int (*)(int, mode_t)>("fchmod");
     Count("fchmod %o", unsigned(mode));
     return next(fd, mode);
-}
-
-int ftruncate(int fd, off_t length)
-{
-    static const auto next = Next<int (*)(int, off_t)>("ftruncate");
-    Count("ftruncate %lld", static_cast<long long>(length));
-    return next(fd, length);
 }
 
 int flock(int fd, int operation)
