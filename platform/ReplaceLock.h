@@ -7,9 +7,8 @@
 // A replaced file is a new file under the old name, so a lock on the file itself would be lost
 // with it: a second copy of the game waiting on the old file would then read a table that is
 // gone. The lock is held on the folder of the real file instead (links followed), which no
-// replacement swaps. It belongs to this object: a second one in the same process waits like
-// another process, and the system drops it when the process dies, so a crash cannot leave it
-// stuck.
+// replacement swaps. Other processes wait for it (within one process the game never nests
+// replacements); the system drops it when its holder dies, so a crash cannot leave it stuck.
 class ReplaceLock {
 public:
     // Waits for the lock of fileName's folder. Another copy of the game holds it for a moment
