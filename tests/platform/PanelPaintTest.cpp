@@ -11,10 +11,13 @@
 
 namespace {
 
+// The opaque colour under every caption drawn here.
+const QColor Ground(240, 240, 240);
+
 QImage Blank(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(240, 240, 240));
+    image.fill(Ground);
     return image;
 }
 
@@ -74,30 +77,51 @@ private slots:
         font.setPixelSize(pixels);
         const QRect rect(QPoint(3, 2), box);
 
-        QImage expected = Blank(box + QSize(6, 4));
-        QImage drawn = expected;
-        for (QImage* image : {&expected, &drawn}) {
-            QPainter painter(image);
+        const auto drawOn = [&](QImage& image, const auto& draw) {
+            QPainter painter(&image);
             painter.setLayoutDirection(direction);
             painter.setFont(font);
             painter.setPen(Qt::red);
-            if (image == &expected) {
-                painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
-            } else {
-                // Three times: the second draw comes from the kept layout, the third from the
-                // kept picture on the ground the image is filled with.
-                TCaptionLayout caption;
-                const QColor ground(240, 240, 240);
-                caption.Draw(painter, rect, text);
-                painter.fillRect(image->rect(), ground);
-                caption.Draw(painter, rect, text);
-                painter.fillRect(image->rect(), ground);
-                caption.Draw(painter, rect, text, ground);
-                painter.fillRect(image->rect(), ground);
-                caption.Draw(painter, rect, text, ground);
-            }
+            draw(painter);
+        };
+        QImage expected = Blank(box + QSize(6, 4));
+        drawOn(expected, [&](QPainter& painter) { painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text); });
+
+        // Each draw on a fresh ground: the first lays the caption out, the second draws the kept
+        // layout, the third is told the ground, and the fourth and fifth may come from a kept picture.
+        TCaptionLayout caption;
+        const struct {
+            const char* draw;
+            QColor ground;
+        } draws[] = {{"first", QColor()}, {"second", QColor()}, {"third, on its ground", Ground},
+                     {"fourth, on its ground", Ground}, {"fifth, on its ground", Ground}};
+        for (const auto& step : draws) {
+            QImage drawn = Blank(expected.size());
+            drawOn(drawn, [&](QPainter& painter) { caption.Draw(painter, rect, text, step.ground); });
+            QVERIFY2(drawn == expected, step.draw);
         }
-        QCOMPARE(drawn, expected);
+    }
+
+    // Only the numbers' colour changes on a tile drawn often enough to keep its caption: the new
+    // colour shows at once, and so does the old one when it comes back.
+    void tileNumbersTakeANewColourAlone()
+    {
+        QWidget box;
+        box.resize(100, 100);
+        TPanel tile(&box);
+        tile.SetBevelWidth(2);
+        tile.setFont(MappedFont(QStringLiteral("Arial"), 8, true));
+        tile.SetBounds(4, 4, 50, 50);
+        tile.SetFontSize(16);
+        tile.SetCaption(QStringLiteral("15"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+        for (const TColor number : {clRed, clRed, clRed, clMaroon, clMaroon, clRed}) {
+            tile.SetFontColor(number);
+            const QImage expected = Expected(tile, QStringLiteral("15"));
+            QVERIFY2(Drawn(tile) == expected, qPrintable(ToQColor(number).name()));
+        }
     }
 
     // Tiles of two boards and two colours painted in turn, each from the one shared face.
