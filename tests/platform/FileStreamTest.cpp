@@ -16,36 +16,33 @@ class FileStreamTest : public QObject {
 private slots:
     void openFailuresNameTheFile_data()
     {
-        QTest::addColumn<QString>("setup");
+        QTest::addColumn<Occupant>("occupant");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("message");
-        QTest::newRow("read a missing file") << "" << int(TFileStream::Mode::OpenRead) << "Cannot open file data.bin";
-        QTest::newRow("read-write a missing file") << "" << int(TFileStream::Mode::OpenReadWrite) << "Cannot open file data.bin";
-        QTest::newRow("read a directory") << "dir" << int(TFileStream::Mode::OpenRead) << "Cannot open file data.bin";
-        QTest::newRow("create over a directory") << "dir" << int(TFileStream::Mode::Create) << "Cannot create file data.bin";
+        QTest::newRow("read a missing file") << Occupant::None << int(TFileStream::Mode::OpenRead) << "Cannot open file data.bin";
+        QTest::newRow("read-write a missing file") << Occupant::None << int(TFileStream::Mode::OpenReadWrite) << "Cannot open file data.bin";
+        QTest::newRow("read a directory") << Occupant::Directory << int(TFileStream::Mode::OpenRead) << "Cannot open file data.bin";
+        QTest::newRow("create over a directory") << Occupant::Directory << int(TFileStream::Mode::Create) << "Cannot create file data.bin";
         // Nothing but a regular file is a stream, and no open waits for a pipe's other end.
-        QTest::newRow("read a pipe") << "pipe" << int(TFileStream::Mode::OpenRead) << "Cannot open file data.bin";
-        QTest::newRow("read-write a pipe") << "pipe" << int(TFileStream::Mode::OpenReadWrite)
+        QTest::newRow("read a pipe") << Occupant::Pipe << int(TFileStream::Mode::OpenRead) << "Cannot open file data.bin";
+        QTest::newRow("read-write a pipe") << Occupant::Pipe << int(TFileStream::Mode::OpenReadWrite)
                                            << "Cannot open file data.bin";
-        QTest::newRow("create over a pipe") << "pipe" << int(TFileStream::Mode::Create) << "Cannot create file data.bin";
-        QTest::newRow("read a link to a device") << "device" << int(TFileStream::Mode::OpenRead)
+        QTest::newRow("create over a pipe") << Occupant::Pipe << int(TFileStream::Mode::Create) << "Cannot create file data.bin";
+        QTest::newRow("read a link to a device") << Occupant::Device << int(TFileStream::Mode::OpenRead)
                                                  << "Cannot open file data.bin";
-        QTest::newRow("read-write a link to a device") << "device" << int(TFileStream::Mode::OpenReadWrite)
+        QTest::newRow("read-write a link to a device") << Occupant::Device << int(TFileStream::Mode::OpenReadWrite)
                                                        << "Cannot open file data.bin";
     }
 
     void openFailuresNameTheFile()
     {
-        QFETCH(QString, setup);
+        QFETCH(Occupant, occupant);
         QFETCH(int, mode);
         QFETCH(QString, message);
         TempDirectory dir;
-        if (setup == "dir")
-            QDir().mkdir("data.bin");
-        if (setup == "pipe" && !MakeNamedPipe("data.bin"))
-            QSKIP("no named pipes here");
-        if (setup == "device" && !LinkToDevice("data.bin"))
-            QSKIP("no device to link to here");
+        const SpecialFile special(occupant, "data.bin");
+        if (special.Unavailable())
+            QSKIP(special.Unavailable());
         try {
             TFileStream stream("data.bin", TFileStream::Mode(mode));
             QFAIL("no exception");
@@ -53,8 +50,7 @@ private slots:
             QCOMPARE(error.Message(), message);
             QCOMPARE(QString::fromUtf8(error.what()), message);
         }
-        if (setup == "pipe")
-            QVERIFY(IsNamedPipe("data.bin"));
+        QVERIFY(special.Intact());
     }
 
     // A link to a regular file elsewhere is read and written through, and stays a link.
@@ -111,11 +107,12 @@ private slots:
     {
         QFETCH(int, bytesAllowed);
         TempDirectory dir;
+        const SpecialFile full(Occupant::FullDisk, "data.bin", bytesAllowed);
+        if (full.Unavailable())
+            QSKIP(full.Unavailable());
         TFileStream stream("data.bin", TFileStream::Mode::Create);
-        const FileSizeLimit full(bytesAllowed);
-        if (!full.Works())
-            QSKIP("no file size limit here");
         QVERIFY_THROWS_EXCEPTION(EWriteError, stream.Write(QByteArray(28, 'x')));
+        QVERIFY(full.Intact());
     }
 
     // Locks belong to one open of the file, not to the process: a second open here meets them
