@@ -45,12 +45,18 @@ public:
     void SetBevelInner(TBevel bevel);
     void SetBevelWidth(int width);
 
+    // Panels that often draw what others draw too (a board's tiles, repainted at every deal) keep
+    // each face they draw in Qt's pixmap cache, keyed by everything it is drawn from: size,
+    // colours, bevels, font and caption. Any panel that draws the same then blits it.
+    void SetFaceShared(bool shared);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The colour and the bevels, each ring this many device pixels thick.
-    void PaintFace(QPainter& painter, const QColor& color, int rings) const;
+    // The colour, the bevels (each ring this many device pixels thick) and the caption.
+    void PaintFace(QPainter& painter, const QColor& color, int rings);
+    QString FaceKey(const QColor& color, int rings) const;
 
     QString caption_;
     TCaptionLayout captionLayout_;
@@ -59,4 +65,5 @@ private:
     TBevel bevelOuter_ = TBevel::Raised;
     TBevel bevelInner_ = TBevel::None;
     int bevelWidth_ = 1;
+    bool faceShared_ = false;
 };

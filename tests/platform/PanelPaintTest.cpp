@@ -114,6 +114,7 @@ private slots:
         tile.SetBounds(4, 4, 50, 50);
         tile.SetFontSize(16);
         tile.SetCaption(QStringLiteral("15"));
+        tile.SetFaceShared(true);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
 
@@ -124,34 +125,49 @@ private slots:
         }
     }
 
-    // Tiles of two boards and two colours painted in turn, each from the one shared face.
+    // Tiles that share faces, painted in turn in two colours: two boards' sizes, and on one size
+    // another font and another number. Each draws its own face, whatever the others left in the cache.
     void tilesDrawTheirOwnFace()
     {
         QWidget box;
         box.resize(300, 300);
         TPanel small(&box);
+        TPanel otherFont(&box);
+        TPanel otherNumber(&box);
         TPanel large(&box);
-        for (TPanel* tile : {&small, &large}) {
+        const struct {
+            TPanel* tile;
+            QString number;
+            const char* name;
+        } tiles[] = {{&small, QStringLiteral("42"), "small"},
+                     {&otherFont, QStringLiteral("42"), "small, another font"},
+                     {&otherNumber, QStringLiteral("24"), "small, another number"},
+                     {&large, QStringLiteral("42"), "large"}};
+        for (const auto& [tile, number, name] : tiles) {
             tile->SetBevelWidth(2);
             tile->setFont(MappedFont(QStringLiteral("Arial"), 8, true));
             tile->SetFontColor(clRed);
+            tile->SetFaceShared(true);
+            tile->SetCaption(number);
         }
         small.SetBounds(4, 4, 36, 36);
         small.SetFontSize(12);
+        otherFont.SetBounds(4, 44, 36, 36);
+        otherFont.SetFontSize(14);
+        otherNumber.SetBounds(4, 84, 36, 36);
+        otherNumber.SetFontSize(12);
         large.SetBounds(40, 4, 90, 90);
         large.SetFontSize(30);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
 
         for (const TColor color : {clBtnFace, TColor(0x0080C0FF)}) {
-            for (TPanel* tile : {&small, &large}) {
-                tile->SetColor(color);
-                tile->SetFontColor(color == clBtnFace ? clRed : clBlack);
-                const QImage expected = Expected(*tile, QStringLiteral("42"));
-                QCOMPARE(Drawn(*tile), expected);
-                // Again after the other size has taken the shared face.
-                QCOMPARE(Drawn(tile == &small ? large : small).isNull(), false);
-                QCOMPARE(Drawn(*tile), expected);
+            for (int round = 0; round < 2; ++round) {
+                for (const auto& [tile, number, name] : tiles) {
+                    tile->SetColor(color);
+                    tile->SetFontColor(color == clBtnFace ? clRed : clBlack);
+                    QVERIFY2(Drawn(*tile) == Expected(*tile, number), name);
+                }
             }
         }
     }
