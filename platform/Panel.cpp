@@ -122,16 +122,26 @@ void TPanel::SetFaceShared(bool shared)
     update();
 }
 
-// Everything a face is drawn from, as Qt's pixmap cache keys it.
-QString TPanel::FaceKey(const QColor& color, int rings) const
+// The pixmap cache's key for a face: everything it is drawn from, the numbers as they are stored
+// (a deal changes every tile's key, and formatting them was most of a tile's paint), then the
+// font's key and the caption.
+QString TPanel::FaceState::Key(const QString& fontKey) const
 {
-    return QString::asprintf("TPanel %dx%d %08x %08x %08x %d %d %d %08x ", width(), height(), color.rgba(),
-                             ToQColor(clBtnHighlight).rgba(), ToQColor(clBtnShadow).rgba(), int(bevelOuter_),
-                             int(bevelInner_), rings, ToQColor(fontColor_).rgba())
-        + QString::number(int(layoutDirection())) + u' ' + font().key() + u'\n' + caption_;
+    const struct {
+        int width, height;
+        QRgb color, light, shadow, pen;
+        int outer, inner, rings, direction;
+    } numbers{size.width(), size.height(), color,      light,      shadow,
+              pen,          int(outer),    int(inner), rings,      int(direction)};
+    static_assert(sizeof numbers % sizeof(QChar) == 0);
+    QString key;
+    key.reserve(qsizetype(sizeof numbers / sizeof(QChar)) + fontKey.size() + 1 + caption.size());
+    key.append(reinterpret_cast<const QChar*>(&numbers), qsizetype(sizeof numbers / sizeof(QChar)));
+    key.append(fontKey).append(u'\n').append(caption);
+    return key;
 }
 
-void TPanel::PaintFace(QPainter& painter, const QColor& color, int rings)
+void TPanel::PaintFace(QPainter& painter, const QColor& color, int rings) const
 {
     painter.fillRect(rect(), color);
     if (bevelOuter_ != TBevel::None || bevelInner_ != TBevel::None) {
@@ -144,7 +154,7 @@ void TPanel::PaintFace(QPainter& painter, const QColor& color, int rings)
     if (!caption_.isEmpty()) {
         const int inset = (bevelOuter_ != TBevel::None) * bevelWidth_ + (bevelInner_ != TBevel::None) * bevelWidth_;
         painter.setPen(ToQColor(fontColor_));
-        captionLayout_.Draw(painter, rect().adjusted(inset, inset, -inset, -inset), caption_);
+        painter.drawText(rect().adjusted(inset, inset, -inset, -inset), Qt::AlignCenter | Qt::TextSingleLine, caption_);
     }
 }
 
@@ -160,9 +170,27 @@ void TPanel::paintEvent(QPaintEvent*)
         PaintFace(painter, color, rings);
         return;
     }
-    const QString key = FaceKey(color, rings);
+    // Made from copies that share their data, the state costs no allocation; the key is spelt out
+    // again only when the face has changed since the last paint.
+    const FaceState state{size(),
+                          color.rgba(),
+                          ToQColor(clBtnHighlight).rgba(),
+                          ToQColor(clBtnShadow).rgba(),
+                          ToQColor(fontColor_).rgba(),
+                          bevelOuter_,
+                          bevelInner_,
+                          rings,
+                          layoutDirection(),
+                          font(),
+                          caption_};
+    if (!(state == faceState_)) {
+        if (state.font != faceState_.font)
+            fontKey_ = state.font.key();
+        faceState_ = state;
+        faceKey_ = state.Key(fontKey_);
+    }
     QPixmap face;
-    if (!QPixmapCache::find(key, &face)) {
+    if (!QPixmapCache::find(faceKey_, &face)) {
         face = QPixmap(size());
         QPainter facePainter(&face);
         // As the panel's own painter starts: its font, at the panel's resolution, and its direction.
@@ -170,7 +198,7 @@ void TPanel::paintEvent(QPaintEvent*)
         facePainter.setLayoutDirection(layoutDirection());
         PaintFace(facePainter, color, rings);
         facePainter.end();
-        QPixmapCache::insert(key, face);
+        QPixmapCache::insert(faceKey_, face);
     }
     painter.drawPixmap(0, 0, face);
 }

@@ -1,10 +1,12 @@
 // A bevelled panel with a caption, a colour, a number tag and a help-context field.
 #pragma once
 
-#include "platform/CaptionLayout.h"
 #include "platform/Color.h"
 
+#include <QColor>
+#include <QFont>
 #include <QFrame>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -55,15 +57,31 @@ protected:
 
 private:
     // The colour, the bevels (each ring this many device pixels thick) and the caption.
-    void PaintFace(QPainter& painter, const QColor& color, int rings);
-    QString FaceKey(const QColor& color, int rings) const;
+    void PaintFace(QPainter& painter, const QColor& color, int rings) const;
+
+    // Everything a face is drawn from.
+    struct FaceState {
+        QSize size;
+        QRgb color = 0, light = 0, shadow = 0, pen = 0;
+        TBevel outer = TBevel::None, inner = TBevel::None;
+        int rings = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        QFont font;
+        QString caption;
+
+        bool operator==(const FaceState&) const = default;
+        QString Key(const QString& fontKey) const;
+    };
 
     QString caption_;
-    TCaptionLayout captionLayout_;
     TColor color_ = clBtnFace;
     TColor fontColor_ = clBlack;
     TBevel bevelOuter_ = TBevel::Raised;
     TBevel bevelInner_ = TBevel::None;
     int bevelWidth_ = 1;
     bool faceShared_ = false;
+    // The face last drawn, and its key in the pixmap cache.
+    FaceState faceState_;
+    QString fontKey_;
+    QString faceKey_;
 };

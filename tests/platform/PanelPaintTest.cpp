@@ -1,8 +1,7 @@
-// A panel's kept caption (its layout and its picture) and shared face draw exactly what painting
-// them afresh draws.
+// A panel's caption stands where Qt's drawText puts it, and a face kept in the pixmap cache draws
+// exactly what painting it afresh draws.
 #include "support/TestMain.h"
 
-#include "platform/CaptionLayout.h"
 #include "platform/Fonts.h"
 #include "platform/Panel.h"
 
@@ -11,22 +10,13 @@
 
 namespace {
 
-// The opaque colour under every caption drawn here.
-const QColor Ground(240, 240, 240);
-
-QImage Blank(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Ground);
-    return image;
-}
-
 // The caption as Qt's drawText puts it, over a panel drawn without one.
 QImage Expected(TPanel& panel, const QString& caption)
 {
     panel.SetCaption(QString());
     QImage image = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QPainter painter(&image);
+    painter.setLayoutDirection(panel.layoutDirection());
     painter.setFont(panel.font());
     painter.setPen(ToQColor(panel.FontColor()));
     painter.drawText(QRect(QPoint(0, 0), panel.size()).adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextSingleLine,
@@ -48,7 +38,8 @@ class PanelPaintTest : public QObject {
 
 private slots:
     // Texts and boxes where the centring falls on half pixels, both directions of text, text wider
-    // than its box (clipped) and text drawText itself rewrites first.
+    // than its box (clipped) and text drawText itself rewrites first; on a panel that paints its
+    // face each time and on one that keeps it.
     void captionAsDrawTextDrawsIt_data()
     {
         QTest::addColumn<QString>("text");
@@ -56,14 +47,22 @@ private slots:
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<Qt::LayoutDirection>("direction");
-        QTest::newRow("one digit") << QStringLiteral("7") << QSize(36, 36) << 16 << true << Qt::LeftToRight;
-        QTest::newRow("two digits, odd box") << QStringLiteral("99") << QSize(47, 45) << 20 << true << Qt::LeftToRight;
-        QTest::newRow("right to left") << QStringLiteral("15") << QSize(51, 51) << 23 << true << Qt::RightToLeft;
-        QTest::newRow("wider than the box") << QStringLiteral("Вексо - 15") << QSize(30, 17) << 11 << false
-                                            << Qt::LeftToRight;
-        QTest::newRow("line break and tab") << QStringLiteral("1\n2\t3") << QSize(90, 90) << 40 << true
-                                            << Qt::LeftToRight;
-        QTest::newRow("ampersand") << QStringLiteral("a&b") << QSize(60, 25) << 11 << false << Qt::LeftToRight;
+        QTest::addColumn<bool>("shared");
+        for (const bool shared : {false, true}) {
+            const char* face = shared ? "kept face" : "painted face";
+            QTest::addRow("one digit, %s", face) << QStringLiteral("7") << QSize(36, 36) << 16 << true
+                                                 << Qt::LeftToRight << shared;
+            QTest::addRow("two digits, odd box, %s", face) << QStringLiteral("99") << QSize(47, 45) << 20 << true
+                                                           << Qt::LeftToRight << shared;
+            QTest::addRow("right to left, %s", face) << QStringLiteral("15") << QSize(51, 51) << 23 << true
+                                                     << Qt::RightToLeft << shared;
+            QTest::addRow("wider than the box, %s", face) << QStringLiteral("Вексо - 15") << QSize(30, 17) << 11
+                                                          << false << Qt::LeftToRight << shared;
+            QTest::addRow("line break and tab, %s", face) << QStringLiteral("1\n2\t3") << QSize(90, 90) << 40 << true
+                                                          << Qt::LeftToRight << shared;
+            QTest::addRow("ampersand, %s", face) << QStringLiteral("a&b") << QSize(60, 25) << 11 << false
+                                                 << Qt::LeftToRight << shared;
+        }
     }
 
     void captionAsDrawTextDrawsIt()
@@ -73,33 +72,27 @@ private slots:
         QFETCH(int, pixels);
         QFETCH(bool, bold);
         QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(bool, shared);
+        QWidget window;
+        window.resize(box + QSize(20, 20));
+        TPanel panel(&window);
         QFont font = MappedFont(QStringLiteral("Arial"), 8, bold);
         font.setPixelSize(pixels);
-        const QRect rect(QPoint(3, 2), box);
+        panel.setFont(font);
+        panel.setLayoutDirection(direction);
+        panel.SetBevelWidth(2);
+        panel.SetFontColor(clRed);
+        panel.SetFaceShared(shared);
+        // Inside the 2-pixel bevel, the caption's box.
+        panel.SetBounds(3, 2, box.width() + 4, box.height() + 4);
+        panel.SetCaption(text);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        const auto drawOn = [&](QImage& image, const auto& draw) {
-            QPainter painter(&image);
-            painter.setLayoutDirection(direction);
-            painter.setFont(font);
-            painter.setPen(Qt::red);
-            draw(painter);
-        };
-        QImage expected = Blank(box + QSize(6, 4));
-        drawOn(expected, [&](QPainter& painter) { painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text); });
-
-        // Each draw on a fresh ground: the first lays the caption out, the second draws the kept
-        // layout, the third is told the ground, and the fourth and fifth may come from a kept picture.
-        TCaptionLayout caption;
-        const struct {
-            const char* draw;
-            QColor ground;
-        } draws[] = {{"first", QColor()}, {"second", QColor()}, {"third, on its ground", Ground},
-                     {"fourth, on its ground", Ground}, {"fifth, on its ground", Ground}};
-        for (const auto& step : draws) {
-            QImage drawn = Blank(expected.size());
-            drawOn(drawn, [&](QPainter& painter) { caption.Draw(painter, rect, text, step.ground); });
-            QVERIFY2(drawn == expected, step.draw);
-        }
+        // The first draw makes the face a panel may keep; the later ones draw it again or blit it.
+        const QImage expected = Expected(panel, text);
+        for (const char* draw : {"first", "second", "third"})
+            QVERIFY2(Drawn(panel) == expected, draw);
     }
 
     // Only the numbers' colour changes on a tile drawn often enough to keep its caption: the new
