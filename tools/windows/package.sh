@@ -1,0 +1,23 @@
+#!/bin/sh
+# Makes the Windows release folder, the installer and the portable zip from a windows-preset build,
+# each the same bytes from every build of one commit: every file dated SOURCE_DATE_EPOCH (the
+# commit's time when unset), the zip's entries sorted and in UTC, no file dates in the installer.
+# usage: package.sh <build directory>   (prints the installer's and the zip's paths)
+set -eu
+build=$(cd "$1" && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)
+fi
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+release="$build/release"
+rm -rf "$release"
+cmake --install "$build" --prefix "$release/Vekso15" --strip >/dev/null
+find "$release" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+setup="$build/vekso15-$version-setup.exe"
+makensis -V2 -INPUTCHARSET UTF8 -DRELEASE="$release/Vekso15" -DOUTFILE="$setup" "$build/vekso15.nsi"
+zip="$build/vekso15-$version-windows.zip"
+rm -f "$zip"
+(cd "$release" && find Vekso15 | LC_ALL=C sort | TZ=UTC zip -qX "$zip" -@)
+echo "$setup"
+echo "$zip"
