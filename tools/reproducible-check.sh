@@ -2,7 +2,7 @@
 # Builds the committed tree twice, in two folders of different names and one after the other, and
 # checks that both give the same bytes: the stripped Linux executable, the Debian package, the
 # stripped Windows executable, its installer and its zip. Names what differs (with diffoscope's
-# account where it is installed). Uncommitted changes are not built.
+# account where it is installed). Each build is a clone of the commit: uncommitted changes are not built.
 # usage: tools/reproducible-check.sh [commit]   (default HEAD; the Windows half needs Qt for Windows,
 #        which tools/windows-build.sh builds or finds in its cache)
 set -eu
@@ -14,11 +14,15 @@ jobs=$(nproc)
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/vekso15-reproducible.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# build <folder>: the commit's files in <folder>/src, built there; what is compared goes to <folder>/out.
+# The builds date what they make by the commit's time themselves.
+unset SOURCE_DATE_EPOCH
+
+# build <folder>: a clone of the commit in <folder>/src, built there; what is compared goes to <folder>/out.
 build() {
     src=$1/src out=$1/out
-    mkdir -p "$src" "$out"
-    git -C "$root" archive "$commit" | tar -x -C "$src"
+    mkdir -p "$out"
+    git clone -q --no-checkout "$root" "$src"
+    git -C "$src" checkout -q "$commit"
     echo "== building $commit in $src ($(date -u +%H:%M:%S) UTC)"
     cmake -S "$src" -B "$src/build" -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$src/build" -j "$jobs" >/dev/null

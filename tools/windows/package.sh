@@ -1,7 +1,8 @@
 #!/bin/sh
 # Makes the Windows release folder, the installer and the portable zip from a windows-preset build,
 # each the same bytes from every build of one commit: every file dated SOURCE_DATE_EPOCH (the
-# commit's time when unset), the zip's entries sorted and in UTC, no file dates in the installer.
+# commit's time when unset), the installer's and the zip's entries in one sorted order, the zip's
+# dates in UTC.
 # usage: package.sh <build directory>   (prints the installer's and the zip's paths)
 set -eu
 build=$(cd "$1" && pwd)
@@ -14,8 +15,18 @@ release="$build/release"
 rm -rf "$release"
 cmake --install "$build" --prefix "$release/Vekso15" --strip >/dev/null
 find "$release" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+# The installer's files folder by folder, each folder's files by name (makensis's own File /r takes
+# them in the order the file system lists them).
+files="$build/release-files.nsh"
+(cd "$release/Vekso15" && find . -type d | LC_ALL=C sort | while read -r dir; do
+    sub=${dir#.}
+    echo "SetOutPath \"\$INSTDIR$(echo "$sub" | sed 's|/|\\|g')\""
+    find "$dir" -maxdepth 1 -type f | LC_ALL=C sort | while read -r file; do
+        echo "File \"$release/Vekso15/${file#./}\""
+    done
+done) >"$files"
 setup="$build/vekso15-$version-setup.exe"
-makensis -V2 -INPUTCHARSET UTF8 -DRELEASE="$release/Vekso15" -DOUTFILE="$setup" "$build/vekso15.nsi"
+makensis -V2 -INPUTCHARSET UTF8 -DRELEASE="$release/Vekso15" -DFILES="$files" -DOUTFILE="$setup" "$build/vekso15.nsi"
 zip="$build/vekso15-$version-windows.zip"
 rm -f "$zip"
 (cd "$release" && find Vekso15 | LC_ALL=C sort | TZ=UTC zip -qX "$zip" -@)
