@@ -10,6 +10,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)
 fi
+# Stripping a Windows executable writes the time into its header: this time (binutils reads it).
+export SOURCE_DATE_EPOCH
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 release="$build/release"
 rm -rf "$release"
