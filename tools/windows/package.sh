@@ -22,9 +22,11 @@ find "$release" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 files="$build/release-files.nsh"
 (cd "$release/Vekso15" && find . -type d | LC_ALL=C sort | while read -r dir; do
     sub=${dir#.}
-    echo "SetOutPath \"\$INSTDIR$(echo "$sub" | sed 's|/|\\|g')\""
+    # printf, not echo: dash's echo would read the backslashes as escapes ("\t" in "\translations").
+    # shellcheck disable=SC2016 # $INSTDIR is the installer's
+    printf 'SetOutPath "$INSTDIR%s"\n' "$(printf '%s' "$sub" | tr / '\134')"
     find "$dir" -maxdepth 1 -type f | LC_ALL=C sort | while read -r file; do
-        echo "File \"$release/Vekso15/${file#./}\""
+        printf 'File "%s"\n' "$release/Vekso15/${file#./}"
     done
 done) >"$files"
 setup="$build/vekso15-$version-setup.exe"
