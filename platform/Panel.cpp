@@ -130,9 +130,9 @@ QString TPanel::FaceState::Key(const QString& fontKey) const
     const struct {
         int width, height;
         QRgb color, light, shadow, pen;
-        int outer, inner, rings, direction;
-    } numbers{size.width(), size.height(), color,      light,      shadow,
-              pen,          int(outer),    int(inner), rings,      int(direction)};
+        int outer, inner, rings, dpi, direction;
+    } numbers{size.width(), size.height(), color, light, shadow, pen, int(outer), int(inner), rings, dpi,
+              int(direction)};
     static_assert(sizeof numbers % sizeof(QChar) == 0);
     QString key;
     key.reserve(qsizetype(sizeof numbers / sizeof(QChar)) + fontKey.size() + 1 + caption.size());
@@ -180,6 +180,7 @@ void TPanel::paintEvent(QPaintEvent*)
                           bevelOuter_,
                           bevelInner_,
                           rings,
+                          logicalDpiY(),
                           layoutDirection(),
                           font(),
                           caption_};

@@ -65,6 +65,8 @@ private:
         QRgb color = 0, light = 0, shadow = 0, pen = 0;
         TBevel outer = TBevel::None, inner = TBevel::None;
         int rings = 0;
+        // The resolution a font given in points is drawn at.
+        int dpi = 0;
         Qt::LayoutDirection direction = Qt::LeftToRight;
         QFont font;
         QString caption;
