@@ -13,6 +13,7 @@ qt=$("$root/tools/windows/qt.sh")
 jobs=$(nproc)
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/vekso15-reproducible.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM
 
 # The builds date what they make by the commit's time themselves.
 unset SOURCE_DATE_EPOCH
