@@ -19,6 +19,8 @@ void TForm1::FormCreate()
         tile->SetBevelWidth(TileBevelWidth);
         tile->setFont(tileFont);
         tile->SetFontColor(clRed);
+        // A deal repaints every tile: one blit each of a face drawn before costs less.
+        tile->SetFaceShared(true);
     }
 
     LoadSettings(*this);

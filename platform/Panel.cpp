@@ -49,30 +49,6 @@ QRect ToDevicePixels(QPainter& painter, const QRect& logical)
                  QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
 }
 
-// What a panel's face (its colour and bevels, without the caption) is drawn from.
-struct FaceKey {
-    QSize size;
-    QRgb color, light, shadow;
-    TBevel outer, inner;
-    int rings;
-
-    bool operator==(const FaceKey&) const = default;
-};
-
-// The face last drawn for a panel with a caption. Those are the board's tiles, all of one face: a
-// deal repaints every tile, and one blit each costs less than filling its colour and bevels again.
-// Kept in Qt's pixmap cache, which goes with the application, under a key of its own.
-struct SharedFace {
-    FaceKey key;
-    QPixmapCache::Key pixmap;
-};
-
-SharedFace& TileFace()
-{
-    static SharedFace face;
-    return face;
-}
-
 // Only where the panel's pixels are its own coordinates moved by whole pixels; at other scales
 // its edges depend on where the panel stands.
 bool WholePixelShift(const QTransform& toDevice)
@@ -140,6 +116,31 @@ void TPanel::SetBevelWidth(int width)
     update();
 }
 
+void TPanel::SetFaceShared(bool shared)
+{
+    faceShared_ = shared;
+    update();
+}
+
+// The pixmap cache's key for a face: everything it is drawn from, the numbers as they are stored
+// (a deal changes every tile's key, and formatting them was most of a tile's paint), then the
+// font's key and the caption.
+QString TPanel::FaceState::Key(const QString& fontKey) const
+{
+    const struct {
+        int width, height;
+        QRgb color, light, shadow, pen;
+        int outer, inner, rings, dpi, direction;
+    } numbers{size.width(), size.height(), color, light, shadow, pen, int(outer), int(inner), rings, dpi,
+              int(direction)};
+    static_assert(sizeof numbers % sizeof(QChar) == 0);
+    QString key;
+    key.reserve(qsizetype(sizeof numbers / sizeof(QChar)) + fontKey.size() + 1 + caption.size());
+    key.append(reinterpret_cast<const QChar*>(&numbers), qsizetype(sizeof numbers / sizeof(QChar)));
+    key.append(fontKey).append(u'\n').append(caption);
+    return key;
+}
+
 void TPanel::PaintFace(QPainter& painter, const QColor& color, int rings) const
 {
     painter.fillRect(rect(), color);
@@ -149,6 +150,11 @@ void TPanel::PaintFace(QPainter& painter, const QColor& color, int rings) const
         DrawBevel(painter, device, bevelOuter_, rings);
         DrawBevel(painter, device, bevelInner_, rings);
         painter.restore();
+    }
+    if (!caption_.isEmpty()) {
+        const int inset = (bevelOuter_ != TBevel::None) * bevelWidth_ + (bevelInner_ != TBevel::None) * bevelWidth_;
+        painter.setPen(ToQColor(fontColor_));
+        painter.drawText(rect().adjusted(inset, inset, -inset, -inset), Qt::AlignCenter | Qt::TextSingleLine, caption_);
     }
 }
 
@@ -160,30 +166,40 @@ void TPanel::paintEvent(QPaintEvent*)
     const QColor color = ToQColor(color_);
     // Every ring as thick as the scale makes one pixel, the same on every panel.
     const int rings = std::max(1, qRound(bevelWidth_ * painter.deviceTransform().m11()));
-    const bool shared = !caption_.isEmpty() && color.alpha() == 255 && WholePixelShift(painter.deviceTransform());
-    if (shared) {
-        SharedFace& face = TileFace();
-        const FaceKey key{size(), color.rgba(), ToQColor(clBtnHighlight).rgba(), ToQColor(clBtnShadow).rgba(),
-                          bevelOuter_, bevelInner_, rings};
-        QPixmap pixmap;
-        if (!(face.key == key) || !QPixmapCache::find(face.pixmap, &pixmap)) {
-            QPixmapCache::remove(face.pixmap);
-            pixmap = QPixmap(size());
-            QPainter facePainter(&pixmap);
-            PaintFace(facePainter, color, rings);
-            facePainter.end();
-            face.key = key;
-            face.pixmap = QPixmapCache::insert(pixmap);
-        }
-        painter.drawPixmap(0, 0, pixmap);
-    } else {
+    if (!faceShared_ || color.alpha() != 255 || !WholePixelShift(painter.deviceTransform())) {
         PaintFace(painter, color, rings);
+        return;
     }
-    if (!caption_.isEmpty()) {
-        const int inset = (bevelOuter_ != TBevel::None) * bevelWidth_ + (bevelInner_ != TBevel::None) * bevelWidth_;
-        painter.setPen(ToQColor(fontColor_));
-        // Inside the bevels a shared face is its colour alone, which the kept caption stands on.
-        captionLayout_.Draw(painter, rect().adjusted(inset, inset, -inset, -inset), caption_,
-                            shared ? color : QColor());
+    // Made from copies that share their data, the state costs no allocation; the key is spelt out
+    // again only when the face has changed since the last paint.
+    const FaceState state{size(),
+                          color.rgba(),
+                          ToQColor(clBtnHighlight).rgba(),
+                          ToQColor(clBtnShadow).rgba(),
+                          ToQColor(fontColor_).rgba(),
+                          bevelOuter_,
+                          bevelInner_,
+                          rings,
+                          logicalDpiY(),
+                          layoutDirection(),
+                          font(),
+                          caption_};
+    if (!(state == faceState_)) {
+        if (state.font != faceState_.font)
+            fontKey_ = state.font.key();
+        faceState_ = state;
+        faceKey_ = state.Key(fontKey_);
     }
+    QPixmap face;
+    if (!QPixmapCache::find(faceKey_, &face)) {
+        face = QPixmap(size());
+        QPainter facePainter(&face);
+        // As the panel's own painter starts: its font, at the panel's resolution, and its direction.
+        facePainter.setFont(QFont(font(), this));
+        facePainter.setLayoutDirection(layoutDirection());
+        PaintFace(facePainter, color, rings);
+        facePainter.end();
+        QPixmapCache::insert(faceKey_, face);
+    }
+    painter.drawPixmap(0, 0, face);
 }

@@ -1,10 +1,12 @@
 // A bevelled panel with a caption, a colour, a number tag and a help-context field.
 #pragma once
 
-#include "platform/CaptionLayout.h"
 #include "platform/Color.h"
 
+#include <QColor>
+#include <QFont>
 #include <QFrame>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -45,18 +47,43 @@ public:
     void SetBevelInner(TBevel bevel);
     void SetBevelWidth(int width);
 
+    // Panels that often draw what others draw too (a board's tiles, repainted at every deal) keep
+    // each face they draw in Qt's pixmap cache, keyed by everything it is drawn from: size,
+    // colours, bevels, font and caption. Any panel that draws the same then blits it.
+    void SetFaceShared(bool shared);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The colour and the bevels, each ring this many device pixels thick.
+    // The colour, the bevels (each ring this many device pixels thick) and the caption.
     void PaintFace(QPainter& painter, const QColor& color, int rings) const;
 
+    // Everything a face is drawn from.
+    struct FaceState {
+        QSize size;
+        QRgb color = 0, light = 0, shadow = 0, pen = 0;
+        TBevel outer = TBevel::None, inner = TBevel::None;
+        int rings = 0;
+        // The resolution a font given in points is drawn at.
+        int dpi = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        QFont font;
+        QString caption;
+
+        bool operator==(const FaceState&) const = default;
+        QString Key(const QString& fontKey) const;
+    };
+
     QString caption_;
-    TCaptionLayout captionLayout_;
     TColor color_ = clBtnFace;
     TColor fontColor_ = clBlack;
     TBevel bevelOuter_ = TBevel::Raised;
     TBevel bevelInner_ = TBevel::None;
     int bevelWidth_ = 1;
+    bool faceShared_ = false;
+    // The face last drawn, and its key in the pixmap cache.
+    FaceState faceState_;
+    QString fontKey_;
+    QString faceKey_;
 };

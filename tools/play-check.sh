@@ -1,9 +1,11 @@
 #!/bin/sh
 # Runs the play command on the current X display, waits until the game's main window maps, ends the
-# game with Alt+F4 and fails unless it exits with status 0. Run under tests/e2e/with-xvfb.sh.
+# game with Alt+F4 and fails unless it exits with status 0. The fresh-machine check runs it under
+# tests/e2e/with-xvfb.sh, on a display of its own.
 # usage: tools/play-check.sh [seconds]   (deadline for the window, default 1800: the command builds first)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
+E2E_LIB=${E2E_LIB:-$root/tests/e2e/lib.sh}
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/lib.sh
 . "$E2E_LIB"
 # play.sh hands its process over to the launcher and the launcher to the game: one PID throughout.

@@ -17,16 +17,9 @@ VEKSO_QT_WINDOWS=$qt cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
 
 # The release folder, then the installer and the portable zip made from it.
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-release="$build/release"
-rm -rf "$release"
-cmake --install "$build" --prefix "$release/Vekso15" --strip >/dev/null
-setup="$build/vekso15-$version-setup.exe"
-makensis -V2 -INPUTCHARSET UTF8 -DRELEASE="$release/Vekso15" -DOUTFILE="$setup" "$build/vekso15.nsi"
-zip="$build/vekso15-$version-windows.zip"
-rm -f "$zip"
-(cd "$release" && zip -qr "$zip" Vekso15)
-echo "Release: $setup, $zip"
+packages=$("$root/tools/windows/package.sh" "$build")
+setup=$(echo "$packages" | sed -n 1p)
+echo "Release: $(echo "$packages" | tr '\n' ' ')"
 
 # Under Wine on a virtual X server, in a Wine prefix of their own.
 "$root/tools/windows/wine-tests.sh" "$qt" "$build" "$setup"

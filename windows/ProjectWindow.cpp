@@ -24,15 +24,16 @@ TForm2::TForm2(TControls controls)
     RemoveBorderIcons();
     PlaceDesigned(260, 121, 339, 216);
 
+    // The creation handler's panel and label go with the designed controls: a start-up instance,
+    // never shown, keeps neither them nor their font.
     MakeControls(controls, [this] {
         Image1 = new TImage(Client(), 88, 0, 161, 41);
         Image1->setObjectName(QStringLiteral("Image1"));
         Image1->LoadStretched(QStringLiteral(":/zorbalex.svg"));
         Button1 = Button(Client(), "Button1", QRect(132, 148, 75, 25), QStringLiteral("OK"));
         connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+        FormCreate();
     });
-
-    FormCreate();
 }
 
 void TForm2::FormCreate()

@@ -10,7 +10,7 @@ class TPanel;
 
 class TForm2 : public TForm {
 public:
-    // The creation handler runs as the window is made, whenever the designed controls are made.
+    // The creation handler runs as the designed controls are made: at once, or at the first show.
     explicit TForm2(TControls controls = TControls::Now);
 
     TImage* Image1 = nullptr;

@@ -3,7 +3,6 @@
 #include "board/GameState.h"
 #include "board/Inversions.h"
 #include "board/Random.h"
-#include "platform/Fonts.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
 #include "support/BoardCheck.h"
@@ -12,6 +11,7 @@
 #include "support/GameWindow.h"
 #include "support/TestMain.h"
 
+#include <QFontDatabase>
 #include <QTest>
 #include <set>
 #include <vector>
@@ -133,13 +133,17 @@ private slots:
         QCOMPARE(game->Panel1->Color(), clTeal);
         QCOMPARE(Tiles[1]->Color(), clBtnFace);
         QCOMPARE(Tiles[1]->FontColor(), clRed);
-        // The whole pool in the layout's Arial, bold; the deal sized the shown tiles' numbers at a
-        // third of the 90-pixel cell, in points.
+        // The whole pool in the layout's Arial, bold (where the system has no Arial, its metric
+        // twin); the deal sized the shown tiles' numbers at a third of the 90-pixel cell: 30 points,
+        // 40 pixels at 96 dots per inch.
+        const QString arial = QFontDatabase::families().contains(QStringLiteral("Arial"))
+            ? QStringLiteral("Arial")
+            : QStringLiteral("Liberation Sans");
         for (const int t : {1, 15, 16, 99}) {
-            QCOMPARE(Tiles[t]->font().family(), MappedFont(QStringLiteral("Arial"), 8).family());
+            QCOMPARE(Tiles[t]->font().family(), arial);
             QVERIFY(Tiles[t]->font().bold());
         }
-        QCOMPARE(Tiles[15]->font().pixelSize(), PointsToPixels(90 / 3));
+        QCOMPARE(Tiles[15]->font().pixelSize(), 40);
     }
 };
 

@@ -27,34 +27,31 @@ class FileStreamTest : public QObject {
 private slots:
     void openFailuresNameTheFile_data()
     {
-        QTest::addColumn<QString>("setup");
+        QTest::addColumn<Occupant>("occupant");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("message");
-        QTest::newRow("read a missing file") << "" << int(TFileStream::Mode::OpenRead) << "Cannot open file data.bin";
-        QTest::newRow("read-write a missing file") << "" << int(TFileStream::Mode::OpenReadWrite) << "Cannot open file data.bin";
-        QTest::newRow("read a directory") << "dir" << int(TFileStream::Mode::OpenRead) << "Cannot open file data.bin";
+        QTest::newRow("read a missing file") << Occupant::None << int(TFileStream::Mode::OpenRead) << "Cannot open file data.bin";
+        QTest::newRow("read-write a missing file") << Occupant::None << int(TFileStream::Mode::OpenReadWrite) << "Cannot open file data.bin";
+        QTest::newRow("read a directory") << Occupant::Directory << int(TFileStream::Mode::OpenRead) << "Cannot open file data.bin";
         // Nothing but a regular file is a stream, and no open waits for a pipe's other end.
-        QTest::newRow("read a pipe") << "pipe" << int(TFileStream::Mode::OpenRead) << "Cannot open file data.bin";
-        QTest::newRow("read-write a pipe") << "pipe" << int(TFileStream::Mode::OpenReadWrite)
+        QTest::newRow("read a pipe") << Occupant::Pipe << int(TFileStream::Mode::OpenRead) << "Cannot open file data.bin";
+        QTest::newRow("read-write a pipe") << Occupant::Pipe << int(TFileStream::Mode::OpenReadWrite)
                                            << "Cannot open file data.bin";
-        QTest::newRow("read a link to a device") << "device" << int(TFileStream::Mode::OpenRead)
+        QTest::newRow("read a link to a device") << Occupant::Device << int(TFileStream::Mode::OpenRead)
                                                  << "Cannot open file data.bin";
-        QTest::newRow("read-write a link to a device") << "device" << int(TFileStream::Mode::OpenReadWrite)
+        QTest::newRow("read-write a link to a device") << Occupant::Device << int(TFileStream::Mode::OpenReadWrite)
                                                        << "Cannot open file data.bin";
     }
 
     void openFailuresNameTheFile()
     {
-        QFETCH(QString, setup);
+        QFETCH(Occupant, occupant);
         QFETCH(int, mode);
         QFETCH(QString, message);
         TempDirectory dir;
-        if (setup == "dir")
-            QDir().mkdir("data.bin");
-        if (setup == "pipe" && !MakeNamedPipe("data.bin"))
-            QSKIP("no named pipes here");
-        if (setup == "device" && !LinkToDevice("data.bin"))
-            QSKIP("no device to link to here");
+        const SpecialFile special(occupant, "data.bin");
+        if (special.Unavailable())
+            QSKIP(special.Unavailable());
         try {
             TFileStream stream("data.bin", TFileStream::Mode(mode));
             QFAIL("no exception");
@@ -62,8 +59,7 @@ private slots:
             QCOMPARE(error.Message(), message);
             QCOMPARE(QString::fromUtf8(error.what()), message);
         }
-        if (setup == "pipe")
-            QVERIFY(IsNamedPipe("data.bin"));
+        QVERIFY(special.Intact());
     }
 
     // A link to a regular file elsewhere is read through, in both modes.

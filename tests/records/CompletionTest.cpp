@@ -16,7 +16,6 @@
 #include "support/BoardSetup.h"
 #include "support/SpecialFiles.h"
 #include "support/TestMain.h"
-#include "support/UnopenableNode.h"
 
 #include <QFile>
 #include <QLabel>
@@ -104,38 +103,38 @@ private slots:
     void onlyAQualifyingTimeOpensTheNameEntry_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("spoil");
+        QTest::addColumn<Occupant>("occupant");
         QTest::addColumn<bool>("opens");
         QTest::addColumn<QString>("error");
         // The times stay far from the last entry's, so a clock tick during the drag cannot matter.
         const QByteArray full = EntryBytes(Numbered({1, 2, 3, 4, 5, 6, 7, 8, 9, 1000}));
-        QTest::newRow("no records file") << QByteArray() << QString() << true << QString();
-        QTest::newRow("full table, time not below the last") << full + "x" << QString() << false << QString();
+        QTest::newRow("no records file") << QByteArray() << Occupant::None << true << QString();
+        QTest::newRow("full table, time not below the last") << full + "x" << Occupant::None << false << QString();
         QTest::newRow("unreadable records file")
-            << QByteArray() << "unopenable" << false << QStringLiteral("Cannot open file rekord4.res");
+            << QByteArray() << Occupant::Unopenable << false << QStringLiteral("Cannot open file rekord4.res");
         // A pipe would hold the game at the check until a writer came.
         QTest::newRow("pipe as the records file")
-            << QByteArray() << "pipe" << false << QStringLiteral("Cannot open file rekord4.res");
+            << QByteArray() << Occupant::Pipe << false << QStringLiteral("Cannot open file rekord4.res");
         // A foreign file of twelve: its tenth entry decides, as it does where the merge puts the result.
         QTest::newRow("ten of 0 s, then two of 10 hours")
-            << EntryBytes(Numbered(QList<int>(10, 0) + QList<int>{36000, 36000})) << QString() << false << QString();
+            << EntryBytes(Numbered(QList<int>(10, 0) + QList<int>{36000, 36000})) << Occupant::None << false
+            << QString();
         QTest::newRow("nine of 0 s, then three of 10 hours")
-            << EntryBytes(Numbered(QList<int>(9, 0) + QList<int>(3, 36000))) << QString() << true << QString();
+            << EntryBytes(Numbered(QList<int>(9, 0) + QList<int>(3, 36000))) << Occupant::None << true << QString();
     }
 
     void onlyAQualifyingTimeOpensTheNameEntry()
     {
         QFETCH(QByteArray, content);
-        QFETCH(QString, spoil);
+        QFETCH(Occupant, occupant);
         QFETCH(bool, opens);
         QFETCH(QString, error);
         RecordsScene scene;
         if (!content.isEmpty())
             WriteFile(File4, content);
-        if (spoil == "unopenable")
-            QVERIFY(MakeUnopenableNode(File4));
-        if (spoil == "pipe" && !MakeNamedPipe(File4))
-            QSKIP("no named pipes here");
+        const SpecialFile special(occupant, File4);
+        if (special.Unavailable())
+            QSKIP(special.Unavailable());
         StartClockAt(scene.Form(), 1000);
 
         SolveByDrag(scene);
@@ -143,9 +142,8 @@ private slots:
         QVERIFY(!scene.Form()->Timer1->Enabled());
         QCOMPARE(VisibleForms<TFormVV>().size(), opens ? 1 : 0);
         QCOMPARE(scene.Errors(), error.isEmpty() ? QStringList() : QStringList{error});
-        if (spoil == "pipe")
-            QVERIFY(IsNamedPipe(File4));
-        else if (!content.isEmpty())
+        QVERIFY(special.Intact());
+        if (!content.isEmpty())
             QCOMPARE(ReadFile(File4), content);
     }
 

@@ -11,9 +11,7 @@
 #include "support/SpecialFiles.h"
 #include "support/TestMain.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <optional>
@@ -59,47 +57,40 @@ class FileFaultsTest : public QObject {
 private slots:
     void storingIntoABadFile_data()
     {
-        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<Occupant>("occupant");
+        QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QString>("error");
-        QTest::newRow("read-only file") << "read-only" << "Cannot open file rekord4.res";
-        QTest::newRow("directory in its place") << "directory" << "Cannot create file rekord4.res";
-        QTest::newRow("a full disk") << "full disk" << "Stream write error: rekord4.res";
+        const QByteArray threeEntries = EntryBytes(Numbered({10, 20, 30}));
+        QTest::newRow("read-only file") << threeEntries << Occupant::None << true << "Cannot open file rekord4.res";
+        QTest::newRow("directory in its place")
+            << QByteArray() << Occupant::Directory << false << "Cannot create file rekord4.res";
+        QTest::newRow("a full disk") << threeEntries << Occupant::FullDisk << false << "Stream write error: rekord4.res";
         // Never opened: a pipe would hold the game until a writer came, and a device would
         // swallow the result while it looked stored.
-        QTest::newRow("pipe in its place") << "pipe" << "Cannot open file rekord4.res";
-        QTest::newRow("link to a device") << "device" << "Cannot open file rekord4.res";
-        QTest::newRow("truncated in the middle of an entry") << "truncated" << "";
+        QTest::newRow("pipe in its place") << QByteArray() << Occupant::Pipe << false << "Cannot open file rekord4.res";
+        QTest::newRow("link to a device") << QByteArray() << Occupant::Device << false << "Cannot open file rekord4.res";
+        QTest::newRow("truncated in the middle of an entry")
+            << threeEntries + EntryBytes(Numbered({40})).left(14) << Occupant::None << false << "";
     }
 
     void storingIntoABadFile()
     {
-        QFETCH(QString, setup);
+        QFETCH(QByteArray, content);
+        QFETCH(Occupant, occupant);
+        QFETCH(bool, readOnly);
         QFETCH(QString, error);
         RecordsScene scene;
-        const QByteArray threeEntries = EntryBytes(Numbered({10, 20, 30}));
-        std::optional<ReadOnlyFile> readOnly;
-        std::optional<FileSizeLimit> full;
-        if (setup == "read-only") {
-            WriteFile(File4, threeEntries);
-            readOnly.emplace(File4);
-            if (!readOnly->Works())
-                QSKIP("cannot make a file read-only for this process here");
-        } else if (setup == "directory") {
-            QVERIFY(QDir().mkdir(File4));
-        } else if (setup == "full disk") {
-            // Room for the three stored entries and a little more, not for the new table.
-            WriteFile(File4, threeEntries);
-            if (!full.emplace(threeEntries.size() + 10).Works())
-                QSKIP("no file size limit here");
-        } else if (setup == "pipe") {
-            if (!MakeNamedPipe(File4))
-                QSKIP("no named pipes here");
-        } else if (setup == "device") {
-            if (!LinkToDevice(File4))
-                QSKIP("no device to link to here");
-        } else {
-            WriteFile(File4, threeEntries + EntryBytes(Numbered({40})).left(14));
-        }
+        if (!content.isEmpty())
+            WriteFile(File4, content);
+        // A full disk leaves room for the stored entries and a little more, not for the new table.
+        std::optional<SpecialFile> special(std::in_place, occupant, File4,
+                                           occupant == Occupant::FullDisk ? content.size() + 10 : 0);
+        if (special->Unavailable())
+            QSKIP(special->Unavailable());
+        std::optional<ReadOnlyFile> readOnlyFile;
+        if (readOnly && !readOnlyFile.emplace(File4).Works())
+            QSKIP("cannot make a file read-only for this process here");
 
         TFormVV* entry = OpenNameEntry(scene.Form(), 4, 25);
         QVERIFY(entry);
@@ -115,20 +106,17 @@ private slots:
         QCOMPARE(scene.Errors(), QStringList{error});
         // The name entry stays for another try: the result is not lost either.
         QVERIFY(entry->isVisible());
-        if (setup == "read-only" || setup == "full disk")
-            QCOMPARE(ReadFile(File4), threeEntries);
-        if (setup == "full disk") {
+        QVERIFY(special->Intact());
+        if (readOnly || occupant == Occupant::FullDisk)
+            QCOMPARE(ReadFile(File4), content);
+        if (occupant == Occupant::FullDisk) {
             // Once the disk has room, the same OK stores the result, once.
-            full.reset();
+            special.reset();
             QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);
             QCOMPARE(scene.Errors(), QStringList{error});
             QCOMPARE(ReadFile(File4), EntryBytes({{"p1", 10}, {"p2", 20}, {"", 25}, {"p3", 30}}));
             QVERIFY(!entry->isVisible());
         }
-        if (setup == "directory")
-            QVERIFY(QFileInfo(File4).isDir());
-        if (setup == "pipe")
-            QVERIFY(IsNamedPipe(File4));
     }
 
     // Two results waiting in two name entries are both stored, each into the file as the other left it.

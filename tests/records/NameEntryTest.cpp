@@ -13,7 +13,6 @@
 #include "support/SpecialFiles.h"
 #include "support/TestMain.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -24,7 +23,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <optional>
 
 class NameEntryTest : public QObject {
     Q_OBJECT
@@ -178,25 +176,22 @@ private slots:
     // the name entry stays for another try.
     void failedStoreKeepsTheNameEntry_data()
     {
-        QTest::addColumn<QString>("setup");
+        QTest::addColumn<Occupant>("occupant");
         QTest::addColumn<QString>("error");
-        QTest::newRow("directory in the file's place") << "directory" << QStringLiteral("Cannot create file rekord4.res");
-        QTest::newRow("a full disk") << "full disk" << QStringLiteral("Stream write error: rekord4.res");
-        QTest::newRow("pipe in the file's place") << "pipe" << QStringLiteral("Cannot open file rekord4.res");
+        QTest::newRow("directory in the file's place")
+            << Occupant::Directory << QStringLiteral("Cannot create file rekord4.res");
+        QTest::newRow("a full disk") << Occupant::FullDisk << QStringLiteral("Stream write error: rekord4.res");
+        QTest::newRow("pipe in the file's place") << Occupant::Pipe << QStringLiteral("Cannot open file rekord4.res");
     }
 
     void failedStoreKeepsTheNameEntry()
     {
-        QFETCH(QString, setup);
+        QFETCH(Occupant, occupant);
         QFETCH(QString, error);
         RecordsScene scene;
-        std::optional<FileSizeLimit> full;
-        if (setup == "full disk" && !full.emplace(0).Works())
-            QSKIP("no file size limit here");
-        if (setup == "pipe" && !MakeNamedPipe(QStringLiteral("rekord4.res")))
-            QSKIP("no named pipes here");
-        if (setup == "directory")
-            QVERIFY(QDir().mkdir(QStringLiteral("rekord4.res")));
+        const SpecialFile special(occupant, QStringLiteral("rekord4.res"));
+        if (special.Unavailable())
+            QSKIP(special.Unavailable());
         TFormVV* entry = OpenNameEntry(scene.Form(), 4, 30);
         QVERIFY(entry);
 
@@ -208,8 +203,7 @@ private slots:
         QCOMPARE(tables.size(), 1);
         QCOMPARE(tables.front()->TabRek->Cells(2, 0), QStringLiteral("Результат"));
         QVERIFY(tables.front()->TabRek->Cells(0, 1).isEmpty());
-        if (setup == "pipe")
-            QVERIFY(IsNamedPipe(QStringLiteral("rekord4.res")));
+        QVERIFY(special.Intact());
     }
 };
 

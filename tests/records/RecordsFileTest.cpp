@@ -5,7 +5,6 @@
 #include "records/RecordsFile.h"
 #include "support/SpecialFiles.h"
 #include "support/TempDirectory.h"
-#include "support/UnopenableNode.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,37 +12,12 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 namespace {
 
 const QString File4 = QStringLiteral("rekord4.res");
 
-enum class Setup { Unreadable, Directory, FullDisk, Pipe, Device };
-
-// Puts something unusable where the records file of size 4 belongs; false when it cannot here.
-// A full disk is an empty file that cannot grow while the test's FileSizeLimit lives.
-bool Spoil(Setup setup)
-{
-    switch (setup) {
-    case Setup::Unreadable:
-        return MakeUnopenableNode(File4);
-    case Setup::Directory:
-        return QDir().mkdir(File4);
-    case Setup::FullDisk:
-        WriteFile(File4, QByteArray());
-        return QFile::exists(File4);
-    case Setup::Pipe:
-        return MakeNamedPipe(File4);
-    case Setup::Device:
-        return LinkToDevice(File4);
-    }
-    return false;
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Setup)
 
 class RecordsFileTest : public QObject {
     Q_OBJECT
@@ -191,33 +165,31 @@ private slots:
 
     void failuresAreRaised_data()
     {
-        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<Occupant>("occupant");
         QTest::addColumn<QString>("mergeError");
         QTest::addColumn<QString>("qualifyError");
-        QTest::newRow("unreadable file") << Setup::Unreadable << QStringLiteral("Cannot open file rekord4.res")
+        QTest::newRow("unreadable file") << Occupant::Unopenable << QStringLiteral("Cannot open file rekord4.res")
                                          << QStringLiteral("Cannot open file rekord4.res");
         // A directory is no records file: any time qualifies, and storing it cannot create the file.
-        QTest::newRow("directory in its place") << Setup::Directory << QStringLiteral("Cannot create file rekord4.res")
+        QTest::newRow("directory in its place") << Occupant::Directory << QStringLiteral("Cannot create file rekord4.res")
                                                 << QString();
-        QTest::newRow("a full disk") << Setup::FullDisk << QStringLiteral("Stream write error: rekord4.res") << QString();
+        QTest::newRow("a full disk") << Occupant::FullDisk << QStringLiteral("Stream write error: rekord4.res") << QString();
         // Neither is read nor written: a pipe would wait for its other end, a device would swallow
         // the result while it looked stored.
-        QTest::newRow("pipe in its place") << Setup::Pipe << QStringLiteral("Cannot open file rekord4.res")
+        QTest::newRow("pipe in its place") << Occupant::Pipe << QStringLiteral("Cannot open file rekord4.res")
                                            << QStringLiteral("Cannot open file rekord4.res");
-        QTest::newRow("link to a device") << Setup::Device << QStringLiteral("Cannot open file rekord4.res")
+        QTest::newRow("link to a device") << Occupant::Device << QStringLiteral("Cannot open file rekord4.res")
                                           << QStringLiteral("Cannot open file rekord4.res");
     }
 
     void failuresAreRaised()
     {
-        QFETCH(Setup, setup);
+        QFETCH(Occupant, occupant);
         QFETCH(QString, mergeError);
         QFETCH(QString, qualifyError);
-        if (!Spoil(setup))
-            QSKIP("cannot set this case up here");
-        std::optional<FileSizeLimit> full;
-        if (setup == Setup::FullDisk && !full.emplace(0).Works())
-            QSKIP("no file size limit here");
+        const SpecialFile special(occupant, File4);
+        if (special.Unavailable())
+            QSKIP(special.Unavailable());
 
         const auto errorOf = [](const auto& action) {
             try {
@@ -229,8 +201,7 @@ private slots:
         };
         QCOMPARE(errorOf([] { MergeResult(4, QStringLiteral("x"), 1); }), mergeError);
         QCOMPARE(errorOf([] { ResultQualifies(4, 1); }), qualifyError);
-        if (setup == Setup::Pipe)
-            QVERIFY(IsNamedPipe(File4));
+        QVERIFY(special.Intact());
     }
 
     // Players link their records into a synced folder: the file behind the link is judged, read

@@ -124,18 +124,18 @@ private slots:
     // the open error, a table with its header only, and the game goes on; a pipe is never waited on.
     void aFileThatIsNoFileCannotBeOpened_data()
     {
-        QTest::addColumn<QString>("spoil");
-        QTest::newRow("pipe") << "pipe";
-        QTest::newRow("link to a device") << "device";
+        QTest::addColumn<Occupant>("occupant");
+        QTest::newRow("pipe") << Occupant::Pipe;
+        QTest::newRow("link to a device") << Occupant::Device;
     }
 
     void aFileThatIsNoFileCannotBeOpened()
     {
-        QFETCH(QString, spoil);
+        QFETCH(Occupant, occupant);
         RecordsScene scene;
-        const QString file = RecordsFileName(BoardSize);
-        if (spoil == "pipe" ? !MakeNamedPipe(file) : !LinkToDevice(file))
-            QSKIP("cannot make it here");
+        const SpecialFile special(occupant, RecordsFileName(BoardSize));
+        if (special.Unavailable())
+            QSKIP(special.Unavailable());
 
         QVERIFY(AnswerBoxes(scene.Form()).isEmpty());
 
@@ -144,8 +144,7 @@ private slots:
         QCOMPARE(tables.size(), 1);
         QCOMPARE(tables.front()->TabRek->Cells(0, 0), QStringLiteral("Место"));
         QVERIFY(tables.front()->TabRek->Cells(0, 1).isEmpty());
-        if (spoil == "pipe")
-            QVERIFY(IsNamedPipe(file));
+        QVERIFY(special.Intact());
     }
 };
 

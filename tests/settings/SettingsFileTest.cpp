@@ -90,24 +90,25 @@ private slots:
     // and a pipe is never waited on: the game starts at once with the defaults and leaves it.
     void aNameThatLeadsElsewhere_data()
     {
-        QTest::addColumn<QString>("setup");
+        QTest::addColumn<Occupant>("occupant");
         QTest::addColumn<int>("boardSize");
-        QTest::newRow("pipe: defaults, left a pipe") << "pipe" << 4;
-        QTest::newRow("link to a device: defaults, left a link") << "device" << 4;
-        QTest::newRow("link to a file elsewhere: read and replaced through it") << "link" << 10;
+        QTest::newRow("pipe: defaults, left a pipe") << Occupant::Pipe << 4;
+        QTest::newRow("link to a device: defaults, left a link") << Occupant::Device << 4;
+        // The name is left free for the link.
+        QTest::newRow("link to a file elsewhere: read and replaced through it") << Occupant::None << 10;
     }
 
     void aNameThatLeadsElsewhere()
     {
-        QFETCH(QString, setup);
+        QFETCH(Occupant, occupant);
         QFETCH(int, boardSize);
         TempDirectory scratch;
         const QString target = scratch.FilePath(QStringLiteral("synced.cfg"));
-        if (setup == "pipe" && !MakeNamedPipe(SettingsFile))
-            QSKIP("no named pipes here");
-        if (setup == "device" && !LinkToDevice(SettingsFile))
-            QSKIP("no device to link to here");
-        if (setup == "link") {
+        const SpecialFile special(occupant, SettingsFile);
+        if (special.Unavailable())
+            QSKIP(special.Unavailable());
+        const bool linked = occupant == Occupant::None;
+        if (linked) {
 #ifdef Q_OS_WIN
             QSKIP("a link made by Qt on Windows is a shortcut file, which opening by name does not follow");
 #endif
@@ -122,13 +123,11 @@ private slots:
         form.N3x31->trigger();
         form.close();
 
-        if (setup == "pipe") {
-            QVERIFY(IsNamedPipe(SettingsFile));
-            return;
-        }
-        QVERIFY(QFileInfo(SettingsFile).isSymLink());
-        if (setup == "link")
+        QVERIFY(special.Intact());
+        if (linked) {
+            QVERIFY(QFileInfo(SettingsFile).isSymLink());
             QCOMPARE(ReadSettingsBytes(), QByteArray::fromHex("03000000") + OwnColors);
+        }
     }
 
     void exitCommandSavesTenByTenWithPureBlueTiles()

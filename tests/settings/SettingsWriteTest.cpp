@@ -1,5 +1,6 @@
 // Writing the settings file at close: the old file survives every write that does not complete.
 #include "SettingsWriteFixtures.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDirectory.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,9 +83,11 @@ private slots:
         if (setup == "link") {
             target = elsewhere + "/real.cfg";
             QVERIFY(QFile::link(target, SettingsName));
-        } else if (setup == "pipe") {
+        }
+        const SpecialFile pipe(setup == "pipe" ? Occupant::Pipe : Occupant::None, elsewhere + "/pipe");
+        if (setup == "pipe") {
             target = elsewhere + "/pipe";
-            QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+            QVERIFY(pipe.Unavailable() == nullptr);
             QVERIFY(QFile::link(target, SettingsName));
         }
         if (setup != "pipe")
@@ -100,7 +102,7 @@ private slots:
         WriteSettingsFile(NewSettings);
 
         if (setup == "pipe") {
-            QVERIFY(QFileInfo(SettingsName).isSymLink() && !QFileInfo(target).isFile());
+            QVERIFY(QFileInfo(SettingsName).isSymLink() && pipe.Intact());
             return;
         }
         QCOMPARE(ReadAll(target), replaced ? EncodeSettings(NewSettings) : before);

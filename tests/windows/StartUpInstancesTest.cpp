@@ -19,9 +19,6 @@ namespace {
 struct WindowKind {
     const char* name;
     std::function<std::unique_ptr<TForm>(TControls)> make;
-    // The controls the window has before its first show: those of a creation handler that runs
-    // as the window is made.
-    QStringList madeWithTheWindow;
 };
 
 template <class Form>
@@ -31,32 +28,29 @@ std::unique_ptr<TForm> Make(TControls controls)
 }
 
 const WindowKind Kinds[] = {
-    {"help", Make<TFormHelp>, {}},
-    {"about", Make<TAboutBox>, {}},
-    {"project", Make<TForm2>, {"TPanel InfoPanel", "QLabel InfoLabel"}},
-    {"name entry", Make<TFormVV>, {}},
-    {"records", Make<TFormRek>, {}},
+    {"help", Make<TFormHelp>},
+    {"about", Make<TAboutBox>},
+    // The creation handler's controls too.
+    {"project", Make<TForm2>},
+    {"name entry", Make<TFormVV>},
+    {"records", Make<TFormRek>},
 };
 
 // Every control of the client area, with what it shows and where: class, name, geometry, visibility.
-QStringList Controls(const TForm& window, bool withPlaces = true)
+QStringList Controls(const TForm& window)
 {
     QStringList found;
     for (const QWidget* control : window.Client()->findChildren<QWidget*>()) {
-        QString line = QString::fromLatin1(control->metaObject()->className()) + u' ' + control->objectName();
-        if (withPlaces) {
-            const QRect g = control->geometry();
-            line += QStringLiteral(" %1,%2 %3x%4 %5")
-                        .arg(g.x())
-                        .arg(g.y())
-                        .arg(g.width())
-                        .arg(g.height())
-                        .arg(control->isVisibleTo(window.Client()) ? "shown" : "hidden");
-        }
-        found.append(line);
+        const QRect g = control->geometry();
+        found.append(QString::fromLatin1(control->metaObject()->className()) + u' ' + control->objectName()
+                     + QStringLiteral(" %1,%2 %3x%4 %5")
+                           .arg(g.x())
+                           .arg(g.y())
+                           .arg(g.width())
+                           .arg(g.height())
+                           .arg(control->isVisibleTo(window.Client()) ? "shown" : "hidden"));
     }
-    // Made later, a creation handler's controls come first among the children; the order of
-    // siblings that do not overlap is not what the window looks like.
+    // The order of siblings that do not overlap is not what the window looks like.
     found.sort();
     return found;
 }
@@ -87,9 +81,7 @@ private slots:
         QFETCH(int, kind);
         const std::unique_ptr<TForm> unshown = Kinds[kind].make(TControls::WhenShown);
         const std::unique_ptr<TForm> opened = Kinds[kind].make(TControls::Now);
-        QStringList expected = Kinds[kind].madeWithTheWindow;
-        expected.sort();
-        QCOMPARE(Controls(*unshown, false), expected);
+        QCOMPARE(Controls(*unshown), QStringList());
         // The window itself is already what it will be: caption, flags, place and size.
         QCOMPARE(unshown->windowTitle(), opened->windowTitle());
         QCOMPARE(unshown->windowFlags(), opened->windowFlags());

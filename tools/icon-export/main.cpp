@@ -1,10 +1,85 @@
 // Exports resources/icon.svg as the PNG icons a desktop installs, with the renderer the game uses.
 // usage: icon-export <source tree>
+#include <QByteArray>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtEndian>
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
+
+namespace {
+
+// The sizes the game reads as its window icon at start-up (resources/CMakeLists.txt).
+constexpr std::array StartUpSizes{16, 32, 48};
+
+quint32 Crc32(const QByteArray& bytes)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> entries{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes)
+        crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+QByteArray BigEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray Chunk(const char* type, const QByteArray& data)
+{
+    const QByteArray typed = QByteArray(type, 4) + data;
+    return BigEndian32(quint32(data.size())) + typed + BigEndian32(Crc32(typed));
+}
+
+// The image as a PNG whose rows all have filter type 0 (none), in the chunks and the compression
+// Qt's own writer uses, so that the file differs from Qt's only in the filters. Reading it then
+// costs libpng no pass to undo a row's prediction.
+QByteArray UnfilteredPng(const QImage& image)
+{
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    QByteArray rows;
+    for (int y = 0; y < rgba.height(); ++y) {
+        rows.append('\0');
+        rows.append(reinterpret_cast<const char*>(rgba.constScanLine(y)), rgba.width() * 4);
+    }
+    QByteArray header = BigEndian32(quint32(rgba.width())) + BigEndian32(quint32(rgba.height()));
+    // 8 bits a channel, red, green, blue and alpha, deflate, adaptive filtering, no interlace.
+    header.append("\x08\x06\x00\x00\x00", 5);
+    const QByteArray density = BigEndian32(quint32(rgba.dotsPerMeterX())) + BigEndian32(quint32(rgba.dotsPerMeterY()))
+        + QByteArray(1, '\x01');
+    // qCompress puts the length in front of the zlib stream.
+    const QByteArray deflated = qCompress(rows, 9).mid(4);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("pHYs", density)
+        + Chunk("IDAT", deflated) + Chunk("IEND", QByteArray());
+}
+
+bool Save(const QImage& image, const QString& file, bool unfiltered)
+{
+    if (!unfiltered)
+        return image.save(file);
+    QFile out(file);
+    const QByteArray png = UnfilteredPng(image);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(png) == png.size() && out.flush();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -24,7 +99,8 @@ int main(int argc, char** argv)
         svg.render(&painter, QRectF(0, 0, size, size));
         painter.end();
         const QString file = QStringLiteral("%1/resources/icons/hicolor/%2x%2/apps/vekso15.png").arg(root).arg(size);
-        if (!image.convertToFormat(QImage::Format_ARGB32).save(file))
+        const bool startUp = std::find(StartUpSizes.begin(), StartUpSizes.end(), size) != StartUpSizes.end();
+        if (!Save(image.convertToFormat(QImage::Format_ARGB32), file, startUp))
             return 1;
     }
     return 0;
