@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/ClassicFrame.h"
 #include "platform/Fonts.h"
+#include "platform/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -24,8 +25,9 @@ void TForm::PlaceDesigned(int left, int top, int outerWidth, int outerHeight)
     using namespace ClassicFrame;
     // The real menu bar takes the classic one's place, so the client area keeps its designed height.
     const int menu = menuWidget() ? menuWidget()->sizeHint().height() - MenuBar : 0;
-    move(left, top);
     resize(outerWidth - 2 * SizeableBorder, outerHeight - Caption - 2 * SizeableBorder + menu);
+    designedPlace_ = QPoint(left, top);
+    Place(TPlacement::Designed);
 }
 
 void TForm::FixClientSize(int width, int height)
@@ -40,14 +42,31 @@ void TForm::RemoveBorderIcons()
 
 void TForm::CenterOnScreen()
 {
-    centrePending_ = !FrameKnown();
-    MoveToCentre();
+    Place(TPlacement::Centred);
 }
 
-void TForm::MoveToCentre()
+void TForm::Place(TPlacement placement)
 {
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    placement_ = placement;
+    placePending_ = !FrameKnown();
+    MoveToPlace();
+}
+
+void TForm::MoveToPlace()
+{
+    const QScreen* s = screen();
+    QRect frame = frameGeometry();
+    if (!s) {
+        if (placement_ == TPlacement::Designed)
+            move(designedPlace_);
+        return;
+    }
+    const QRect area = s->availableGeometry();
+    if (placement_ == TPlacement::Centred)
+        frame.moveTopLeft(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    else
+        frame.moveTopLeft(designedPlace_);
+    move(KeptOnScreen(frame, area));
 }
 
 bool TForm::FrameKnown() const
@@ -101,9 +120,9 @@ void TForm::keyPressEvent(QKeyEvent* event)
 bool TForm::event(QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (centrePending_ && (type == QEvent::Move || type == QEvent::Resize) && FrameKnown()) {
-        centrePending_ = false;
-        MoveToCentre();
+    if (placePending_ && (type == QEvent::Move || type == QEvent::Resize) && FrameKnown()) {
+        placePending_ = false;
+        MoveToPlace();
     }
     return QMainWindow::event(event);
 }
