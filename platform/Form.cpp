@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/ClassicFrame.h"
 #include "platform/Fonts.h"
+#include "platform/MessageBox.h"
 #include "platform/ScreenFit.h"
 
 #include <QCloseEvent>
@@ -66,7 +67,10 @@ void TForm::MoveToPlace()
         frame.moveTopLeft(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
     else
         frame.moveTopLeft(designedPlace_);
-    move(KeptOnScreen(frame, area));
+    // A window already in its place is not moved again: the window manager that has just framed
+    // it gets no request that changes nothing.
+    if (const QPoint place = KeptOnScreen(frame, area); place != frameGeometry().topLeft())
+        move(place);
 }
 
 bool TForm::FrameKnown() const
@@ -132,6 +136,8 @@ void TForm::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     // The main window's close ends the run at once. quit() would first ask every other window to
     // close and give up when one refuses, as a name entry waiting for its OK does.
-    if (event->isAccepted() && Application && Application->MainForm == this)
+    if (event->isAccepted() && Application && Application->MainForm == this) {
         QCoreApplication::exit(0);
+        EndMessageBoxes();
+    }
 }
