@@ -69,7 +69,7 @@ void TForm::MoveToPlace()
         frame.moveTopLeft(designedPlace_);
     // A window already in its place is not moved again: the window manager that has just framed
     // it gets no request that changes nothing.
-    if (const QPoint place = KeptOnScreen(frame, area); place != frameGeometry().topLeft())
+    if (const QPoint place = KeptOnScreen(frame, area, s->devicePixelRatio()); place != frameGeometry().topLeft())
         move(place);
 }
 
@@ -104,6 +104,17 @@ void TForm::setVisible(bool visible)
     if (visible && makeControls_)
         std::exchange(makeControls_, nullptr)();
     QMainWindow::setVisible(visible);
+    // On Windows the frame is known once the window is made, as it is shown, with no move event.
+    if (visible)
+        PlaceOnceFramed();
+}
+
+void TForm::PlaceOnceFramed()
+{
+    if (placePending_ && FrameKnown()) {
+        placePending_ = false;
+        MoveToPlace();
+    }
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)
@@ -123,11 +134,9 @@ void TForm::keyPressEvent(QKeyEvent* event)
 
 bool TForm::event(QEvent* event)
 {
-    const QEvent::Type type = event->type();
-    if (placePending_ && (type == QEvent::Move || type == QEvent::Resize) && FrameKnown()) {
-        placePending_ = false;
-        MoveToPlace();
-    }
+    // On X11 the window manager frames the window after it is shown, and then moves it.
+    if (const QEvent::Type type = event->type(); type == QEvent::Move || type == QEvent::Resize)
+        PlaceOnceFramed();
     return QMainWindow::event(event);
 }
 

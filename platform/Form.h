@@ -60,6 +60,7 @@ private:
 
     void Place(TPlacement placement);
     void MoveToPlace();
+    void PlaceOnceFramed();
     bool FrameKnown() const;
 
     TClientArea* client_ = nullptr;

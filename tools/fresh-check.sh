@@ -2,8 +2,10 @@
 # Proves the README's commands on a minimal Debian 12 (bookworm, the default) or Debian 13
 # (trixie): in a copy of a debootstrap minbase tree of that release (built once and cached), a
 # clean clone of the current commit runs the test command, then the play command under Xvfb until
-# the game's window maps and Alt+F4 ends it with status 0. Prints each step's time and ends with
-# PASS or FAIL (exit status 0 or 1). Run as root on Debian 12 or 13; either checks either release.
+# the game's window maps and Alt+F4 ends it with status 0; last, the play build is packaged, the
+# package must pass lintian, and it is kept in /var/tmp/vekso15-packages/<release>/ (a package built
+# on Debian 13 needs Debian 13). Prints each step's time and ends with PASS or FAIL (exit status 0
+# or 1). Run as root on Debian 12 or 13; either checks either release.
 # usage: tools/fresh-check.sh [bookworm|trixie]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,6 +16,7 @@ trixie) release="Debian 13" ;;
 *) echo "usage: tools/fresh-check.sh [bookworm|trixie]" >&2; exit 2 ;;
 esac
 cache=/var/cache/vekso15-fresh-check
+packages=/var/tmp/vekso15-packages/$suite
 # The play command builds the game before its window can map: the deadline covers that build.
 window_deadline=1800
 
@@ -169,6 +172,14 @@ in_tree() {
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin sh -c "cd /root/vekso15 && $1"
 }
 
+# The package the play build made in the tree, kept on the host for this release.
+keep_package() {
+    mkdir -p "$packages"
+    rm -f "$packages"/*.deb
+    cp "$tree"/root/vekso15/build/*.deb "$packages/"
+    echo "package: $(ls "$packages"/*.deb)"
+}
+
 echo "fresh-check of $commit; log in $log"
 step "install debootstrap" "$root/tools/install-packages.sh" packages-fresh-check.txt
 step "minimal tree ($suite, cached)" make_tree
@@ -176,4 +187,6 @@ step "copy tree, clone commit" prepare_tree
 step "mount /proc /sys /dev" mount_tree
 step "test command" in_tree ./tools/test.sh
 step "play command, Alt+F4" in_tree "./tests/e2e/with-xvfb.sh sh /root/vekso15/tools/play-check.sh $window_deadline"
+step "Debian package, lintian" in_tree "rm -f build/*.deb && (cd build && cpack -G DEB) && lintian --fail-on error,warning build/*.deb"
+step "keep package in $packages" keep_package
 finish PASS

@@ -103,6 +103,10 @@ notice=$(visible_window_ids | grep -vxF "$with_menu" | head -n 1)
 # Its text drawn, in Wine's own sans face: more than its background and its button's colours.
 poll 10 drawn "$notice" || true
 screenshot wine-notice
+# The box has the keyboard; a click on the banner gives it back to the main window, as a player's
+# click would.
+read_origin "$MAIN_WINDOW"
+xdotool mousemove $((ORIGIN_X + 300)) $((ORIGIN_Y + 50)) click 1
 closed=$(now_ms)
 close_game
 [ "$(wc -c <"$cfg")" -eq 20 ] || fail "closed with the notice up, the game wrote no 20-byte vekso15.cfg"
