@@ -8,6 +8,7 @@
 #include "platform/ScreenFit.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -104,8 +105,11 @@ void TForm::setVisible(bool visible)
     if (visible && makeControls_)
         std::exchange(makeControls_, nullptr)();
     QMainWindow::setVisible(visible);
-    // On Windows the frame is known once the window is made, as it is shown, with no move event.
-    if (visible)
+    // Qt's Windows plugin knows the frame once it has made the window, as it shows it, and sends
+    // no move event for it. On X11 the window manager's framing brings one, and the place is
+    // checked then: a move asked for sooner, before the window manager has framed the window,
+    // came with weston 14's shell crashing as it framed the help window (Debian 13).
+    if (visible && QGuiApplication::platformName() == QLatin1String("windows"))
         PlaceOnceFramed();
 }
 

@@ -126,9 +126,13 @@ xdotool windowfocus --sync "$MAIN_WINDOW" 2>/dev/null || true
 xdotool key --window "$MAIN_WINDOW" F1
 help=$(wait_window "Помощь") || fail "no help window at 144 dpi"
 poll 15 on_screen "$help" || { screenshot wine-144dpi; fail "at 144 dpi the help window lies at $WHERE"; }
+help_at=$WHERE
 screenshot wine-144dpi
+xdotool windowfocus --sync "$help" 2>/dev/null || true
+xdotool key --window "$help" alt+F4
+poll 10 window_gone "Помощь" || fail "the help window stayed open at 144 dpi"
 close_game
-step "144 dpi (wine-144dpi.png): main window at $main_at, help window at $WHERE, both on the screen"
+step "144 dpi (wine-144dpi.png): main window at $main_at, help window at $help_at, both on the screen"
 
 wine "$program_dir/uninstall.exe" /S || fail "the uninstaller exited with status $?"
 # The uninstaller runs on from a copy of itself in the temporary folder.
