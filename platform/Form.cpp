@@ -51,22 +51,25 @@ void TForm::Place(TPlacement placement)
 {
     placement_ = placement;
     placePending_ = !FrameKnown();
-    MoveToPlace();
+    MoveToPlace(false);
 }
 
-void TForm::MoveToPlace()
+void TForm::MoveToPlace(bool framed)
 {
     const QScreen* s = screen();
     QRect frame = frameGeometry();
     if (!s) {
-        if (placement_ == TPlacement::Designed)
+        if (!framed && placement_ == TPlacement::Designed)
             move(designedPlace_);
         return;
     }
     const QRect area = s->availableGeometry();
+    // Framed, a window with a designed place stays where the window manager put it, there or
+    // (weston's) at a place of its own, unless part of it lies outside the area: moving the help
+    // window back to its designed place then went with weston 14's shell crashing (Debian 13).
     if (placement_ == TPlacement::Centred)
         frame.moveTopLeft(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
-    else
+    else if (!framed)
         frame.moveTopLeft(designedPlace_);
     // A window already in its place is not moved again: the window manager that has just framed
     // it gets no request that changes nothing.
@@ -106,9 +109,9 @@ void TForm::setVisible(bool visible)
         std::exchange(makeControls_, nullptr)();
     QMainWindow::setVisible(visible);
     // Qt's Windows plugin knows the frame once it has made the window, as it shows it, and sends
-    // no move event for it. On X11 the window manager's framing brings one, and the place is
-    // checked then: a move asked for sooner, before the window manager has framed the window,
-    // came with weston 14's shell crashing as it framed the help window (Debian 13).
+    // no move event for it. Elsewhere the frame comes with a move event once the window manager
+    // has framed the window; what a window reports just after its show need not be that frame yet
+    // (offscreen at 2x it was a pixel off).
     if (visible && QGuiApplication::platformName() == QLatin1String("windows"))
         PlaceOnceFramed();
 }
@@ -117,7 +120,7 @@ void TForm::PlaceOnceFramed()
 {
     if (placePending_ && FrameKnown()) {
         placePending_ = false;
-        MoveToPlace();
+        MoveToPlace(true);
     }
 }
 

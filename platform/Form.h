@@ -59,7 +59,9 @@ private:
     enum class TPlacement { Designed, Centred };
 
     void Place(TPlacement placement);
-    void MoveToPlace();
+    // Framed, the frame's place and size are the window manager's, and a designed place is kept
+    // only as far as that frame fits.
+    void MoveToPlace(bool framed);
     void PlaceOnceFramed();
     bool FrameKnown() const;
 

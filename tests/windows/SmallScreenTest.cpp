@@ -16,16 +16,21 @@
 
 namespace {
 
-// What is wrong with where a frame's span on one axis lies, or an empty text.
-QString AxisFault(const char* axis, int designed, int start, int length, int areaStart, int areaLength)
+// What is wrong with where a frame's span on one axis lies, or an empty text. A frame that fits
+// keeps its designed place, or stands around a client area at the designed place where the
+// platform frames a window so (offscreen at 2x, with a pixel's frame: margin).
+QString AxisFault(const char* axis, int designed, int margin, int start, int length, int areaStart, int areaLength)
 {
     const int areaEnd = areaStart + areaLength;
+    bool kept = false;
     int expected = designed;
     if (length > areaLength)
         expected = areaStart;
     else if (designed + length > areaEnd)
         expected = areaEnd - length;
-    if (start == expected)
+    else
+        kept = start == designed - margin;
+    if (kept || start == expected)
         return {};
     return QStringLiteral("%1 at %2 (length %3, designed %4, area %5 to %6), expected %7")
         .arg(axis).arg(start).arg(length).arg(designed).arg(areaStart).arg(areaEnd).arg(expected);
@@ -36,8 +41,10 @@ void ExpectPlaced(const QWidget& window, QPoint designed)
 {
     const QRect frame = window.frameGeometry();
     const QRect area = window.screen()->availableGeometry();
-    const QString fault = AxisFault("left", designed.x(), frame.left(), frame.width(), area.left(), area.width()) +
-                          AxisFault(" top", designed.y(), frame.top(), frame.height(), area.top(), area.height());
+    const QPoint margin = window.geometry().topLeft() - frame.topLeft();
+    const QString fault =
+        AxisFault("left", designed.x(), margin.x(), frame.left(), frame.width(), area.left(), area.width()) +
+        AxisFault(" top", designed.y(), margin.y(), frame.top(), frame.height(), area.top(), area.height());
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
