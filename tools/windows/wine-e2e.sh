@@ -79,11 +79,12 @@ xdotool key --window "$help" alt+F4
 poll 10 window_gone "Помощь" || fail "the help window stayed open"
 step "the help window \"Помощь\" opened (wine-help.png) and closed"
 
+closed=$(now_ms)
 close_game
 cfg="$data_dir/vekso15.cfg"
 [ -f "$cfg" ] || fail "no vekso15.cfg in the data folder after Alt+F4"
 [ "$(wc -c <"$cfg")" -eq 20 ] || fail "vekso15.cfg has $(wc -c <"$cfg") bytes"
-step "Alt+F4: exit status 0, a 20-byte vekso15.cfg in $data_dir"
+step "Alt+F4: exit status 0 after $(($(now_ms) - closed)) ms, a 20-byte vekso15.cfg in $data_dir"
 
 # The records of a size with none: the system's notice box, which has no owner, so the game goes
 # on answering while it is up. Closing the main window meanwhile ends the program at once, with
