@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <utility>
 
 TForm::TForm()
@@ -65,15 +66,20 @@ void TForm::MoveToPlace(bool framed)
     }
     const QRect area = s->availableGeometry();
     // Framed, a window with a designed place stays where the window manager put it, there or
-    // (weston's) at a place of its own, unless part of it lies outside the area: moving the help
-    // window back to its designed place then went with weston 14's shell crashing (Debian 13).
+    // (weston's) at a place of its own, unless it reaches past the area's right or bottom edge;
+    // it is only ever moved up and left then. While weston places a window, it reports for a
+    // moment a frame (its shadow included) that starts above and left of the screen, and a move
+    // asked for then made weston 14's shell crash (Debian 13).
     if (placement_ == TPlacement::Centred)
         frame.moveTopLeft(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
     else if (!framed)
         frame.moveTopLeft(designedPlace_);
+    QPoint place = KeptOnScreen(frame, area, s->devicePixelRatio());
+    if (framed && placement_ == TPlacement::Designed)
+        place = QPoint(std::min(place.x(), frame.x()), std::min(place.y(), frame.y()));
     // A window already in its place is not moved again: the window manager that has just framed
     // it gets no request that changes nothing.
-    if (const QPoint place = KeptOnScreen(frame, area, s->devicePixelRatio()); place != frameGeometry().topLeft())
+    if (place != frameGeometry().topLeft())
         move(place);
 }
 
