@@ -25,3 +25,20 @@ void ShowMessageBox(const QString& text, const QString& title)
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
+
+void EndMessageBoxes()
+{
+#ifdef Q_OS_WIN
+    // The system's boxes are dialogs of this thread, of the dialog class; the posted OK ends each
+    // box's loop once control is back in it.
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM) -> BOOL {
+            wchar_t name[8];
+            if (GetClassNameW(window, name, 8) && wcscmp(name, L"#32770") == 0)
+                PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            return TRUE;
+        },
+        0);
+#endif
+}

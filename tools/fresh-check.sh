@@ -1,25 +1,38 @@
 #!/bin/sh
-# Proves the README's commands on a minimal Debian 12: in a copy of a debootstrap minbase tree
-# (built once and cached), a clean clone of the current commit runs the test command, then the
-# play command under Xvfb until the game's window maps and Alt+F4 ends it with status 0.
-# Prints each step's time and ends with PASS or FAIL (exit status 0 or 1). Run as root on Debian 12.
-# usage: tools/fresh-check.sh
+# Proves the README's commands on a minimal Debian 12 (bookworm, the default) or Debian 13
+# (trixie): in a copy of a debootstrap minbase tree of that release (built once and cached), a
+# clean clone of the current commit runs the test command, then the play command under Xvfb until
+# the game's window maps and Alt+F4 ends it with status 0; last, the play build is packaged, the
+# package must pass lintian, and it is kept in /var/tmp/vekso15-packages/<release>/ (a package built
+# on Debian 13 needs Debian 13). Prints each step's time and ends with PASS or FAIL (exit status 0
+# or 1). Run as root on Debian 12 or 13; either checks either release.
+# usage: tools/fresh-check.sh [bookworm|trixie]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-suite=bookworm
+suite=${1:-bookworm}
+case "$suite" in
+bookworm) release="Debian 12" ;;
+trixie) release="Debian 13" ;;
+*) echo "usage: tools/fresh-check.sh [bookworm|trixie]" >&2; exit 2 ;;
+esac
 cache=/var/cache/vekso15-fresh-check
+packages=/var/tmp/vekso15-packages/$suite
 # The play command builds the game before its window can map: the deadline covers that build.
 window_deadline=1800
 
 [ "$(id -u)" -eq 0 ] || { echo "fresh-check: run as root" >&2; exit 1; }
 . /etc/os-release
-[ "${VERSION_CODENAME:-}" = "$suite" ] || { echo "fresh-check: needs Debian 12 ($suite)" >&2; exit 1; }
+host_suite=${VERSION_CODENAME:-}
+case "$host_suite" in
+bookworm | trixie) ;;
+*) echo "fresh-check: runs on Debian 12 or 13, not on '${PRETTY_NAME:-this system}'" >&2; exit 1 ;;
+esac
 commit=$(git -C "$root" rev-parse HEAD)
 [ -z "$(git -C "$root" status --porcelain)" ] ||
     echo "fresh-check: uncommitted changes are not checked, only commit $commit"
 
 mkdir -p "$cache"
-work=$(mktemp -d /var/tmp/vekso15-fresh-check.XXXXXX)
+work=$(mktemp -d "/var/tmp/vekso15-fresh-check-$suite.XXXXXX")
 tree="$work/tree"
 log="$work.log"
 summary=""
@@ -83,7 +96,7 @@ step() {
 
 finish() {
     echo
-    echo "fresh-check of $commit on a minimal Debian 12:"
+    echo "fresh-check of $commit on a minimal $release ($suite):"
     printf '%s' "$summary"
     printf '%-34s %6d s\n' total $(($(date +%s) - run_started))
     echo "log: $log"
@@ -91,15 +104,16 @@ finish() {
     [ "$1" = PASS ]
 }
 
-# The Debian archive apt already uses on this machine (known once apt has read its lists).
+# The Debian archive apt already uses on this machine (known once apt has read its lists): the
+# host's own release is found there, and the other one in the same archive.
 host_mirror() {
     # shellcheck disable=SC2016 # apt's own placeholder
-    apt-get indextargets --format '$(SITE)' "Release: $suite" 'Component: main' 'Identifier: Packages' | head -n 1
+    apt-get indextargets --format '$(SITE)' "Release: $host_suite" 'Component: main' 'Identifier: Packages' | head -n 1
 }
 
-# The cached tree is made once, whole or not at all; a run that finds it being made waits.
+# Each release's cached tree is made once, whole or not at all; a run that finds it being made waits.
 make_tree() {
-    exec 9>"$cache/.lock"
+    exec 9>"$cache/.$suite.lock"
     flock 9
     if [ ! -d "$cache/$suite-minbase" ]; then
         mirror=$(host_mirror)
@@ -112,13 +126,14 @@ make_tree() {
     exec 9>&-
 }
 
-# The same sources, keys and archive settings as the host's apt, a resolver, and no services
-# started by package scripts (nothing runs an init system in the tree).
+# The same sources (with the tree's release named in place of the host's: bookworm-updates becomes
+# trixie-updates), keys and archive settings as the host's apt, a resolver, and no services started
+# by package scripts (nothing runs an init system in the tree).
 prepare_tree() {
     cp -a "$cache/$suite-minbase" "$tree"
     rm -f "$tree/etc/apt/sources.list"
     for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-        [ -f "$file" ] && cp "$file" "$tree$file"
+        [ -f "$file" ] && sed "s/\\b$host_suite\\b/$suite/g" "$file" >"$tree$file"
     done
     for key in /etc/apt/trusted.gpg /etc/apt/trusted.gpg.d/* $(sed -n 's/.*[Ss]igned-[Bb]y[=:] *\([^] ]*\).*/\1/p' \
         /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null); do
@@ -149,12 +164,20 @@ mount_tree() {
     mount_at /dev/shm -t tmpfs -o mode=1777,nosuid,nodev tmpfs
 }
 
-# A root login's environment on an installed Debian 12, which has a UTF-8 locale (a bare tree has
-# none): C.UTF-8, which every Debian 12 has. Without one, Qt types the window's UTF-8 title as
+# A root login's environment on an installed Debian, which has a UTF-8 locale (a bare tree has
+# none): C.UTF-8, which every Debian 12 and 13 has. Without one, Qt types the window's UTF-8 title as
 # Latin-1 and the end-to-end tests' search for it by name fails.
 in_tree() {
     chroot "$tree" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin sh -c "cd /root/vekso15 && $1"
+}
+
+# The package the play build made in the tree, kept on the host for this release.
+keep_package() {
+    mkdir -p "$packages"
+    rm -f "$packages"/*.deb
+    cp "$tree"/root/vekso15/build/*.deb "$packages/"
+    echo "package: $(ls "$packages"/*.deb)"
 }
 
 echo "fresh-check of $commit; log in $log"
@@ -164,4 +187,6 @@ step "copy tree, clone commit" prepare_tree
 step "mount /proc /sys /dev" mount_tree
 step "test command" in_tree ./tools/test.sh
 step "play command, Alt+F4" in_tree "./tests/e2e/with-xvfb.sh sh /root/vekso15/tools/play-check.sh $window_deadline"
+step "Debian package, lintian" in_tree "rm -f build/*.deb && (cd build && cpack -G DEB) && lintian --fail-on error,warning build/*.deb"
+step "keep package in $packages" keep_package
 finish PASS

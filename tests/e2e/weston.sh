@@ -7,7 +7,30 @@
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$E2E_LIB"
 MODE=$1
+# The test's own X server: XWayland's display replaces it below, a second run needs it again.
+export X_DISPLAY="${X_DISPLAY:-$DISPLAY}"
 if [ "$MODE" = xwayland ]; then start_weston --xwayland; else start_weston; fi
+WESTON=$SESSION
+
+# Weston 14 (Debian 13) now and then crashes by itself, in its desktop shell, and takes XWayland
+# and the game's windows with it. A failure with weston gone says so and runs the scenario once
+# more, afresh in a directory of its own; weston crashing again fails. A failure with weston
+# alive is the game's.
+fail() {
+    if ! first_alive "$WESTON"; then
+        echo "weston itself crashed ($*); its log ends:" >&2
+        tail -n 15 weston.log >&2
+        [ -z "${WESTON_CRASHED:-}" ] || { echo "FAIL: weston crashed in the second run too" >&2; exit 1; }
+        for pid in ${gdb_pid:-} ${GAME_PID:-}; do kill "$pid" 2>/dev/null || true; done
+        end_sessions
+        mkdir second-run && cd second-run || exit 1
+        echo "running the scenario once more" >&2
+        export DISPLAY="$X_DISPLAY" WESTON_CRASHED=1
+        exec sh "$0" "$MODE"
+    fi
+    echo "FAIL: $*" >&2
+    exit 1
+}
 
 # A window's client area holds its controls; with a place given, it stands there below weston's
 # title bar. Weston's own X11 window manager places a window that belongs to another one itself.

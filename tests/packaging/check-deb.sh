@@ -19,9 +19,10 @@ field Maintainer | grep -Eq '^[^<]+ <[^@> ]+@[^> ]+>$' || fail "Maintainer '$(fi
 
 # Names only: "a (>= 1), b | c" -> one name per line.
 depends=$(field Depends | tr '|' ',' | tr ',' '\n' | sed 's/(.*)//; s/^ *//; s/ *$//')
+# A library may carry its 64-bit-time name (libqt6core6t64 on Debian 13), which provides the old one.
 for name in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins \
             fonts-liberation fonts-dejavu-core qt6-translations-l10n; do
-    echo "$depends" | grep -qx "$name" || fail "Depends lacks $name: $(field Depends)"
+    echo "$depends" | grep -qxF -e "$name" -e "${name}t64" || fail "Depends lacks $name: $(field Depends)"
 done
 
 contents=$(dpkg-deb -c "$deb")

@@ -8,6 +8,10 @@ build=$1 setup=$2
 trap 'wineserver -k 2>/dev/null || true' EXIT
 started=$(date +%s)
 wine wineboot -i >/dev/null 2>&1
+# Wine's own Tahoma (fonts-wine), Windows' interface font, where Windows keeps its fonts: Wine's
+# message box and Qt's font list find it only there. Without it the menus fell back to a serif
+# face (Qt listed only the fonts of /usr/share/fonts) and the message box cut a Cyrillic text short.
+cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 echo "Wine prefix made in $(( $(date +%s) - started )) s"
 (cd "$build" && ctest --output-on-failure -j "$(nproc)")
 # The installed game must find every DLL it needs in its own folder.
