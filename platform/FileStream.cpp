@@ -3,6 +3,7 @@
 
 #include "platform/Exception.h"
 #include "platform/RegularFile.h"
+#include "platform/Storage.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -78,6 +79,10 @@ void TFileStream::Write(const QByteArray& bytes)
 {
     if (file_.write(bytes) != bytes.size() || !file_.flush())
         throw EWriteError(QStringLiteral("Stream write error: %1").arg(name_));
+    // Where the storage is not the file system, it can still refuse the bytes the file took; the
+    // player is told what a file that cannot be created tells.
+    if (!KeepWrittenFile(name_))
+        throw EFCreateError(QStringLiteral("Cannot create file %1").arg(name_));
 }
 
 bool FileExists(const QString& fileName)

@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/ClassicFrame.h"
 #include "platform/Fonts.h"
+#include "platform/Host.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -24,7 +25,7 @@ void TForm::PlaceDesigned(int left, int top, int outerWidth, int outerHeight)
     using namespace ClassicFrame;
     // The real menu bar takes the classic one's place, so the client area keeps its designed height.
     const int menu = menuWidget() ? menuWidget()->sizeHint().height() - MenuBar : 0;
-    move(left, top);
+    move(HostPlace(QPoint(left, top)));
     resize(outerWidth - 2 * SizeableBorder, outerHeight - Caption - 2 * SizeableBorder + menu);
 }
 

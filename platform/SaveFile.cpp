@@ -2,6 +2,7 @@
 #include "platform/SaveFile.h"
 
 #include "platform/RegularFile.h"
+#include "platform/Storage.h"
 
 #include <QSaveFile>
 
@@ -39,5 +40,6 @@ bool ReplaceFileContent(const QString& fileName, const QByteArray& content)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // Unless committed, the new file is discarded when it goes out of scope.
-    return file.write(content) == content.size() && file.flush() && SyncToDisk(file) && file.commit();
+    return file.write(content) == content.size() && file.flush() && SyncToDisk(file) && file.commit()
+        && KeepWrittenFile(fileName);
 }

@@ -1,0 +1,130 @@
+// Starts the game in the page: checks the browser, fetches the program with a progress bar,
+// brings the stored files into the program's folder, and offers a new start once the game ends.
+"use strict";
+
+(function () {
+    // The program's working folder in its in-memory file system.
+    const Folder = "/home/web_user/vekso15";
+    // Sizes of the program's files as built, for the progress bar; written when the site is made.
+    const WasmBytes = Number("@VEKSO_WASM_BYTES@");
+
+    const $ = id => document.getElementById(id);
+
+    function show(id) {
+        for (const notice of ["loading", "unsupported", "failed", "ended"])
+            $(notice).hidden = notice !== id;
+    }
+
+    function megabytes(bytes) {
+        return (bytes / 1048576).toFixed(1).replace(".", ",");
+    }
+
+    function script(src) {
+        return new Promise((resolve, reject) => {
+            const element = document.createElement("script");
+            element.src = src;
+            element.onload = resolve;
+            element.onerror = () => reject(new Error(src));
+            document.head.append(element);
+        });
+    }
+
+    // The program's code, counted as it arrives, then compiled.
+    async function fetchProgram() {
+        const response = await fetch("vekso15.wasm");
+        if (!response.ok || !response.body)
+            throw new Error("vekso15.wasm: " + response.status);
+        const reader = response.body.getReader();
+        const parts = [];
+        let received = 0;
+        for (;;) {
+            const { done, value } = await reader.read();
+            if (done)
+                break;
+            parts.push(value);
+            received += value.length;
+            $("progress").value = WasmBytes > 0 ? Math.min(received / WasmBytes, 1) : 0;
+            $("received").textContent = "Получено " + megabytes(received) + " из " + megabytes(WasmBytes) + " МБ";
+        }
+        const bytes = new Uint8Array(received);
+        let at = 0;
+        for (const part of parts) {
+            bytes.set(part, at);
+            at += part.length;
+        }
+        $("received").textContent = "Запуск…";
+        return WebAssembly.compile(bytes);
+    }
+
+    // While the program waits on the storage, no input reaches it: a handler started then
+    // could not wait for anything itself.
+    function holdInputWhileBusy(storage) {
+        const hold = event => {
+            if (storage.layer && storage.layer.busy > 0) {
+                event.stopImmediatePropagation();
+                event.preventDefault();
+            }
+        };
+        for (const type of ["pointerdown", "pointerup", "pointermove", "keydown", "keyup", "wheel", "touchstart", "touchend"])
+            window.addEventListener(type, hold, { capture: true });
+    }
+
+    async function start() {
+        if (typeof WebAssembly !== "object" || typeof WebAssembly.compile !== "function") {
+            show("unsupported");
+            return;
+        }
+        show("loading");
+        if ("serviceWorker" in navigator)
+            navigator.serviceWorker.register("sw.js").catch(() => {});
+
+        const storage = { layer: null };
+        holdInputWhileBusy(storage);
+        let local = null;
+        try {
+            local = window.localStorage;
+        } catch (error) {
+            // A page without localStorage has no journal for closing writes.
+        }
+        const [loaded, module] = await Promise.all([
+            VeksoStorage.open(window.indexedDB, local),
+            fetchProgram(),
+            script("qtloader.js"),
+            script("vekso15.js"),
+        ]);
+        const screen = $("screen");
+        const instance = await qtLoad({
+            qt: {
+                entryFunction: window.vekso15_entry,
+                containerElements: [screen],
+                module: Promise.resolve(module),
+                // The fonts are the program's own, the same on every machine.
+                localFonts: { familiesCollection: "NoFontFamilies" },
+                onLoaded: () => show(null),
+                onExit: exit => {
+                    if (exit.crashed)
+                        fail(exit.text);
+                },
+            },
+            preRun: [module => {
+                storage.layer = VeksoStorage.attach(loaded, module.FS, Folder, navigator.locks);
+                module.veksoStorage = storage.layer;
+                module.veksoRunEnded = () => {
+                    screen.hidden = true;
+                    show("ended");
+                    $("again").focus();
+                };
+            }],
+        });
+        window.vekso15 = { instance, storage: storage.layer };
+    }
+
+    function fail(text) {
+        $("failure").textContent = "Игра не загрузилась" + (text ? ": " + text : ".");
+        show("failed");
+    }
+
+    $("again").addEventListener("click", () => location.reload());
+    $("retry").addEventListener("click", () => location.reload());
+    start().catch(error => fail(String(error && error.message || error)));
+})();
