@@ -101,7 +101,10 @@ int TApplication::Run()
     // Without a window manager a window gets the keyboard only when it asks for it.
     if (MainForm) {
         PrepareMainWindow(*MainForm);
-        MainForm->show();
+        // Shown at its own size, not in the state the platform gives new windows (a browser page
+        // makes them full screen); where that state is the normal one, as on every desktop, this
+        // is what show() does.
+        MainForm->setVisible(true);
         MainForm->activateWindow();
     }
     exec();

@@ -15,7 +15,7 @@ qt=$("$tree" "$root/tools/web/qt.sh" | tail -n 1)
 echo "Qt for WebAssembly: $qt ($(( $(date +%s) - started )) s)"
 
 # The web preset finds Qt through VEKSO_WEB_QT; its build directory is build-web.
-"$tree" sh -c '. "$1/tools/web/env.sh" && cd "$1" && export VEKSO_WEB_QT="$2" &&
+"$tree" sh -c 'cd "$1" && export VEKSO_WEB_QT="$2" && . tools/web/env.sh &&
     cmake --preset web >/dev/null && cmake --build --preset web -j "$(nproc)"' sh "$root" "$qt"
 "$tree" "$root/tools/web/site-size.sh" "$root/build-web/site"
 

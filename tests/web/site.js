@@ -62,6 +62,18 @@ async function until(what, check, timeoutMs = 20000) {
     }
 }
 
+// A browser context whose pages can reach Qt's elements (they live in a shadow root of the page).
+async function newContext(browser, options = {}) {
+    const context = await browser.newContext({ viewport: { width: 1000, height: 700 }, ...options });
+    await context.addInitScript(() => {
+        window.qtScreen = () => {
+            const host = document.querySelector("#screen > div");
+            return host && host.shadowRoot || document;
+        };
+    });
+    return context;
+}
+
 // Opens the site and waits for the main window's first frame.
 async function openGame(context, url) {
     const page = await context.newPage();
@@ -74,7 +86,7 @@ async function openGame(context, url) {
 // The main window: Qt's element of the widest window without a title bar, its page rectangle.
 function mainWindow(page) {
     return page.evaluate(() => {
-        for (const canvas of document.querySelectorAll("#screen canvas")) {
+        for (const canvas of qtScreen().querySelectorAll("canvas")) {
             const rect = canvas.getBoundingClientRect();
             if (rect.width >= 380 && rect.height >= 450)
                 return { x: rect.x, y: rect.y, width: rect.width, height: rect.height };
@@ -85,7 +97,7 @@ function mainWindow(page) {
 
 // The windows shown, by caption, as Qt's page draws them (title bars are page elements).
 function captions(page) {
-    return page.evaluate(() => [...document.querySelectorAll("#screen .qt-window")]
+    return page.evaluate(() => [...qtScreen().querySelectorAll(".qt-window")]
         .filter(w => w.style.display !== "none" && w.offsetParent !== null)
         .map(w => (w.querySelector(".title") || {}).textContent || "")
         .filter(Boolean));
@@ -94,7 +106,7 @@ function captions(page) {
 // One pixel of the page as drawn, in CSS pixels, as [r, g, b] (the canvas below that point).
 function pixel(page, x, y) {
     return page.evaluate(([x, y]) => {
-        for (const canvas of [...document.querySelectorAll("#screen canvas")].reverse()) {
+        for (const canvas of [...qtScreen().querySelectorAll("canvas")].reverse()) {
             const rect = canvas.getBoundingClientRect();
             if (x < rect.left || y < rect.top || x >= rect.right || y >= rect.bottom)
                 continue;
@@ -167,7 +179,7 @@ const Green = [0, 255, 0];
 // and, per cell, whether it holds a tile (true) or is the empty cell (false).
 async function readBoard(page, size) {
     const found = await page.evaluate(([size, blue, green]) => {
-        for (const canvas of document.querySelectorAll("#screen canvas")) {
+        for (const canvas of qtScreen().querySelectorAll("canvas")) {
             const rect = canvas.getBoundingClientRect();
             if (rect.width < 380)
                 continue;
@@ -258,6 +270,6 @@ function expect(condition, message) {
         throw new Error(message);
 }
 
-module.exports = { serve, launch, until, openGame, mainWindow, captions, pixel, storedFiles, storeFiles,
+module.exports = { serve, launch, newContext, until, openGame, mainWindow, captions, pixel, storedFiles, storeFiles,
                    settingsBytes, ReadableColours, readBoard, cellCentre, mouseDrag, touchDrag, run,
                    expect, close, Blue, Green };
