@@ -112,6 +112,8 @@ void PrepareMainWindow(QWidget& window)
 {
     // The page is the main window's frame: the browser's tab shows its caption.
     window.setWindowFlag(Qt::FramelessWindowHint);
+    // The page draws the other windows' title bars, with the program's icon (Qt's own otherwise).
+    QApplication::setWindowIcon(window.windowIcon());
     designedCentre = window.pos() + QPoint(window.width() / 2, window.height() / 2);
     FollowPageSize();
     if (QScreen* screen = QGuiApplication::primaryScreen())

@@ -6,6 +6,7 @@
 #include "platform/Storage.h"
 
 #include <QByteArray>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <emscripten.h>
@@ -18,15 +19,38 @@ QByteArray StorageName(const QString& fileName)
     return QFileInfo(fileName).fileName().toUtf8();
 }
 
-// Each call below waits for the storage (asyncify suspends the program meanwhile, and the page
-// holds the player's input back until it resumes, so that no handler starts in between).
-EM_ASYNC_JS(int, StorageLock, (const char* name, int exclusive), {
-    return (await Module.veksoStorage.lock(UTF8ToString(name), exclusive != 0)) ? 1 : 0;
+// The storage answers later (its calls return promises). The program waits for an answer in a
+// nested event loop, which Qt for WebAssembly suspends and resumes with asyncify as it does for a
+// dialog's exec(); the page holds the player's input back meanwhile, so that no handler starts a
+// loop of its own in between. One call waits at a time.
+int storageAnswer = -1;
+QEventLoop* waiting = nullptr;
+
+EM_JS(void, StartLock, (const char* name, int exclusive), {
+    Module.veksoStorage.lock(UTF8ToString(name), exclusive != 0)
+        .then(granted => Module._vekso15_storage_answer(granted ? 1 : 0),
+              () => Module._vekso15_storage_answer(0));
 });
 
-EM_ASYNC_JS(int, StorageKeep, (const char* name), {
-    return (await Module.veksoStorage.keep(UTF8ToString(name))) ? 1 : 0;
+EM_JS(void, StartKeep, (const char* name), {
+    Module.veksoStorage.keep(UTF8ToString(name))
+        .then(kept => Module._vekso15_storage_answer(kept ? 1 : 0),
+              () => Module._vekso15_storage_answer(0));
 });
+
+template <class Start>
+bool AwaitStorage(Start start)
+{
+    storageAnswer = -1;
+    start();
+    if (storageAnswer < 0) {
+        QEventLoop loop;
+        waiting = &loop;
+        loop.exec();
+        waiting = nullptr;
+    }
+    return storageAnswer > 0;
+}
 
 // A page being closed cannot wait for anything: the storage takes the bytes at once.
 EM_JS(int, StorageClosing, (), {
@@ -43,9 +67,17 @@ EM_JS(void, StorageUnlock, (const char* name), {
 
 } // namespace
 
+extern "C" EMSCRIPTEN_KEEPALIVE void vekso15_storage_answer(int answer)
+{
+    storageAnswer = answer;
+    if (waiting)
+        waiting->quit();
+}
+
 bool TryLockFile(QFile& file, LockKind kind)
 {
-    return StorageLock(StorageName(file.fileName()).constData(), kind == LockKind::Exclusive) != 0;
+    const QByteArray name = StorageName(file.fileName());
+    return AwaitStorage([&] { StartLock(name.constData(), kind == LockKind::Exclusive); });
 }
 
 void UnlockFile(QFile& file)
@@ -58,5 +90,5 @@ bool KeepWrittenFile(const QString& fileName)
     const QByteArray name = StorageName(fileName);
     if (StorageClosing())
         return StorageKeepNow(name.constData()) != 0;
-    return StorageKeep(name.constData()) != 0;
+    return AwaitStorage([&] { StartKeep(name.constData()); });
 }

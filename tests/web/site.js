@@ -78,6 +78,8 @@ async function newContext(browser, options = {}) {
 async function openGame(context, url) {
     const page = await context.newPage();
     page.on("pageerror", error => console.log("page error:", error.message));
+    page.on("crash", () => console.log("page crashed"));
+    page.on("console", message => console.log("console:", message.text()));
     await page.goto(url);
     await until("the main window", () => mainWindow(page));
     return page;
@@ -99,7 +101,7 @@ function mainWindow(page) {
 function captions(page) {
     return page.evaluate(() => [...qtScreen().querySelectorAll(".qt-window")]
         .filter(w => w.style.display !== "none" && w.offsetParent !== null)
-        .map(w => (w.querySelector(".title") || {}).textContent || "")
+        .map(w => (w.querySelector(".window-name") || {}).textContent || "")
         .filter(Boolean));
 }
 
@@ -142,7 +144,20 @@ function storedFiles(page) {
     }));
 }
 
-// Puts files into the site's storage before the game reads them (the page then reloads).
+// Puts files into the site's storage while the game is not running (the context's pages are
+// closed first: each writes its settings as it closes), then opens the game.
+async function startWith(context, url, files) {
+    for (const open of context.pages())
+        await open.close({ runBeforeUnload: true });
+    const page = await context.newPage();
+    await page.goto(url + "licences/vekso15.txt");
+    await storeFiles(page, files);
+    await page.evaluate(() => localStorage.clear());
+    await page.close();
+    return openGame(context, url);
+}
+
+// Puts files into the site's storage as they are (the game, if running, does not see them).
 async function storeFiles(page, files) {
     await page.evaluate(files => new Promise((resolve, reject) => {
         const open = indexedDB.open("vekso15", 1);
@@ -226,6 +241,95 @@ function cellCentre(board, size, index) {
              y: board.y + Math.floor(index / size) * board.cell + board.cell / 2 };
 }
 
+// Turns on Qt's elements for screen readers (Qt's own hidden "Enable Screen Reader" button): they
+// name every tile by its number and stand where it is drawn.
+async function enableScreenReader(page) {
+    await page.evaluate(() => {
+        const button = [...qtScreen().querySelectorAll("button")].find(b => b.textContent === "Enable Screen Reader");
+        if (button)
+            button.click();
+    });
+}
+
+// The board as dealt: its size, the number in each cell (0 for the empty one) and each cell's
+// centre in page pixels. Read through the screen reader's elements once at the start of a game;
+// the tests then follow their own moves.
+async function dealtBoard(page) {
+    await enableScreenReader(page);
+    return until("the board's screen reader elements", () => page.evaluate(() => {
+        const elements = [...qtScreen().querySelectorAll("[id]")];
+        const box = elements.find(e => e.id.endsWith("TClientArea.TPanel"));
+        const tiles = elements.filter(e => e.id.endsWith("TClientArea.TPanel.TPanel") && /^\d+$/.test(e.textContent));
+        if (!box || tiles.length < 8)
+            return null;
+        const boxRect = box.getBoundingClientRect();
+        const cell = tiles[0].getBoundingClientRect().width;
+        const size = Math.round((boxRect.width - 8) / cell);
+        if (tiles.length !== size * size - 1)
+            return null;
+        const cells = new Array(size * size).fill(0);
+        for (const tile of tiles) {
+            const r = tile.getBoundingClientRect();
+            const column = Math.round((r.left - boxRect.left - 4) / cell);
+            const row = Math.round((r.top - boxRect.top - 4) / cell);
+            cells[row * size + column] = Number(tile.textContent);
+        }
+        const centres = cells.map((_, i) => ({ x: boxRect.left + 4 + (i % size + 0.5) * cell,
+                                               y: boxRect.top + 4 + (Math.floor(i / size) + 0.5) * cell }));
+        return { size, cell, cells, centres };
+    }));
+}
+
+// The moves that solve a 3 x 3 board, as the cells whose tile slides into the empty cell, by a
+// breadth-first search over positions.
+function solve3(cells) {
+    const goal = "123456780";
+    const start = cells.join("");
+    const previous = new Map([[start, null]]);
+    const queue = [start];
+    for (let head = 0; head < queue.length && !previous.has(goal); ++head) {
+        const position = queue[head];
+        const blank = position.indexOf("0");
+        for (const step of [-3, 3, -1, 1]) {
+            const from = blank + step;
+            if (from < 0 || from > 8 || (Math.abs(step) === 1 && Math.floor(from / 3) !== Math.floor(blank / 3)))
+                continue;
+            const next = position.split("");
+            [next[blank], next[from]] = [next[from], next[blank]];
+            const key = next.join("");
+            if (!previous.has(key)) {
+                previous.set(key, { position, from });
+                queue.push(key);
+            }
+        }
+    }
+    const moves = [];
+    for (let at = goal; previous.get(at); at = previous.get(at).position)
+        moves.unshift(previous.get(at).from);
+    return moves;
+}
+
+// Slides the tile of a cell into the empty cell with real mouse drags; cells follows the move.
+async function slide(page, board, from) {
+    const blank = board.cells.indexOf(0);
+    await mouseDrag(page, board.centres[from], board.centres[blank]);
+    [board.cells[blank], board.cells[from]] = [board.cells[from], 0];
+}
+
+// Solves a dealt 3 x 3 board with real drags.
+async function solveBoard(page) {
+    const board = await dealtBoard(page);
+    expect(board.size === 3, `a 3 x 3 board, not ${board.size}`);
+    for (const from of solve3(board.cells))
+        await slide(page, board, from);
+    return board;
+}
+
+// A window's screen reader element by caption, once it is shown.
+function windowShown(page, caption) {
+    return until(`the window "${caption}"`, () => captions(page).then(list => list.includes(caption)));
+}
+
 // A real mouse drag from one point to another in small steps, the button held throughout.
 async function mouseDrag(page, from, to, steps = 12) {
     await page.mouse.move(from.x, from.y);
@@ -270,6 +374,7 @@ function expect(condition, message) {
         throw new Error(message);
 }
 
-module.exports = { serve, launch, newContext, until, openGame, mainWindow, captions, pixel, storedFiles, storeFiles,
+module.exports = { startWith, enableScreenReader, dealtBoard, solve3, slide, solveBoard, windowShown,
+                   serve, launch, newContext, until, openGame, mainWindow, captions, pixel, storedFiles, storeFiles,
                    settingsBytes, ReadableColours, readBoard, cellCentre, mouseDrag, touchDrag, run,
                    expect, close, Blue, Green };

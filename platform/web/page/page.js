@@ -69,14 +69,22 @@
             window.addEventListener(type, hold, { capture: true });
     }
 
+    // Qt's title bars ask for a Mac font; elsewhere the browser's default serif would stand in.
+    function dressTitleBars(screen) {
+        const root = screen.firstElementChild && screen.firstElementChild.shadowRoot;
+        if (!root)
+            return;
+        const style = document.createElement("style");
+        style.textContent = ".qt-window .window-name { font-family: system-ui, sans-serif; font-size: 13px; }";
+        root.append(style);
+    }
+
     async function start() {
         if (typeof WebAssembly !== "object" || typeof WebAssembly.compile !== "function") {
             show("unsupported");
             return;
         }
         show("loading");
-        if ("serviceWorker" in navigator)
-            navigator.serviceWorker.register("sw.js").catch(() => {});
 
         const storage = { layer: null };
         holdInputWhileBusy(storage);
@@ -100,7 +108,14 @@
                 module: Promise.resolve(module),
                 // The fonts are the program's own, the same on every machine.
                 localFonts: { familiesCollection: "NoFontFamilies" },
-                onLoaded: () => show(null),
+                onLoaded: () => {
+                    show(null);
+                    dressTitleBars(screen);
+                    // Once the program runs, so that the worker's copy of the files does not
+                    // compete with the first download for the line.
+                    if ("serviceWorker" in navigator)
+                        navigator.serviceWorker.register("sw.js").catch(() => {});
+                },
                 onExit: exit => {
                     if (exit.crashed)
                         fail(exit.text);

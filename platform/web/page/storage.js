@@ -159,6 +159,15 @@
                 FS.unlink(path(name));
         }
 
+        function forget(name) {
+            try {
+                if (local)
+                    local.removeItem(JournalPrefix + name);
+            } catch (error) {
+                // Nothing to forget where there is no journal.
+            }
+        }
+
         const layer = {
             closing: false,
             // How many calls the program is waiting on; the page holds input back meanwhile.
@@ -212,6 +221,8 @@
                     return false;
                 ++layer.busy;
                 try {
+                    // A closing write still in the journal is older than this one.
+                    forget(name);
                     await store.put(name, bytes);
                     return true;
                 } catch (error) {
