@@ -79,7 +79,10 @@ async function openGame(context, url) {
     const page = await context.newPage();
     page.on("pageerror", error => console.log("page error:", error.message));
     page.on("crash", () => console.log("page crashed"));
-    page.on("console", message => console.log("console:", message.text()));
+    page.on("console", message => {
+        if (message.type() === "error")
+            console.log("console:", message.text());
+    });
     await page.goto(url);
     await until("the main window", () => mainWindow(page));
     return page;
@@ -325,6 +328,83 @@ async function solveBoard(page) {
     return board;
 }
 
+// Whether a text stands in any of the screen reader's elements (labels, buttons, cells).
+function textShown(page, text) {
+    return until(`the text "${text}"`, () => page.evaluate(text =>
+        [...qtScreen().querySelectorAll("[id]")].some(e => e.offsetParent !== null && e.textContent.includes(text)), text));
+}
+
+// A 3 x 3 game in the colours the board can be read by, started afresh with these other files.
+function startReadable(context, url, files = {}) {
+    const c = ReadableColours;
+    return startWith(context, url, { "vekso15.cfg": settingsBytes(3, c.background, c.box, c.tile, c.number), ...files });
+}
+
+// Whether a cell is drawn empty (the box's blue) or holding a tile (green), away from its number.
+async function drawnEmpty(page, board, index) {
+    const centre = board.centres[index];
+    const colour = await pixel(page, centre.x - board.cell / 3, centre.y - board.cell / 3);
+    if (close(colour, Blue))
+        return true;
+    if (close(colour, Green))
+        return false;
+    throw new Error(`cell ${index} drawn neither empty nor a tile: ${colour}`);
+}
+
+// The board size as drawn in the readable colours: the green runs along a line through the top
+// row of tiles, above their numbers (the top row is always full).
+async function drawnSize(page) {
+    return page.evaluate(([green]) => {
+        const box = [...qtScreen().querySelectorAll("[id]")].find(e => e.id.endsWith("TClientArea.TPanel"));
+        if (!box)
+            return 0;
+        const b = box.getBoundingClientRect();
+        for (const canvas of qtScreen().querySelectorAll("canvas")) {
+            const rect = canvas.getBoundingClientRect();
+            if (rect.width < 380)
+                continue;
+            const scale = canvas.width / rect.width;
+            const y = Math.round((b.top - rect.top + 12) * scale);
+            const x0 = Math.round((b.left - rect.left) * scale), x1 = Math.round((b.right - rect.left) * scale);
+            const row = canvas.getContext("2d").getImageData(x0, y, x1 - x0, 1).data;
+            let runs = 0, inside = false;
+            for (let i = 0; i < row.length; i += 4) {
+                const isGreen = Math.abs(row[i] - green[0]) < 24 && Math.abs(row[i + 1] - green[1]) < 24 && Math.abs(row[i + 2] - green[2]) < 24;
+                if (isGreen && !inside)
+                    ++runs;
+                inside = isGreen;
+            }
+            return runs;
+        }
+        return 0;
+    }, [Green]);
+}
+
+// A cell whose tile may slide into the empty cell.
+function movableCell(board) {
+    const blank = board.cells.indexOf(0);
+    const n = board.size;
+    return [blank - n, blank + n, blank - 1, blank + 1].find(i => i >= 0 && i < n * n &&
+        (Math.floor(i / n) === Math.floor(blank / n) || i % n === blank % n));
+}
+
+// A key of a Russian keyboard layout, as Chromium reports it with that layout active: the key's
+// Cyrillic letter with its physical code, optionally with Alt held (an access key).
+async function russianKey(page, letter, code, { alt = false } = {}) {
+    const cdp = await page.context().newCDPSession(page);
+    const modifiers = alt ? 1 : 0;
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", key: letter, code, modifiers,
+                                               text: alt ? undefined : letter, unmodifiedText: letter });
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: letter, code, modifiers });
+    await cdp.detach();
+}
+
+// Gives the main window the keyboard: a click on its banner, where a click does nothing.
+async function focusGame(page) {
+    const main = await mainWindow(page);
+    await page.mouse.click(main.x + main.width / 2, main.y + 40);
+}
+
 // A window's screen reader element by caption, once it is shown.
 function windowShown(page, caption) {
     return until(`the window "${caption}"`, () => captions(page).then(list => list.includes(caption)));
@@ -374,7 +454,7 @@ function expect(condition, message) {
         throw new Error(message);
 }
 
-module.exports = { startWith, enableScreenReader, dealtBoard, solve3, slide, solveBoard, windowShown,
+module.exports = { drawnSize, russianKey, textShown, startReadable, drawnEmpty, movableCell, focusGame, startWith, enableScreenReader, dealtBoard, solve3, slide, solveBoard, windowShown,
                    serve, launch, newContext, until, openGame, mainWindow, captions, pixel, storedFiles, storeFiles,
                    settingsBytes, ReadableColours, readBoard, cellCentre, mouseDrag, touchDrag, run,
                    expect, close, Blue, Green };

@@ -110,7 +110,6 @@
                 localFonts: { familiesCollection: "NoFontFamilies" },
                 onLoaded: () => {
                     show(null);
-                    dressTitleBars(screen);
                     // Once the program runs, so that the worker's copy of the files does not
                     // compete with the first download for the line.
                     if ("serviceWorker" in navigator)
@@ -131,6 +130,8 @@
                 };
             }],
         });
+        // The program's main() has run: Qt's screen is in the page.
+        dressTitleBars(screen);
         window.vekso15 = { instance, storage: storage.layer };
     }
 
