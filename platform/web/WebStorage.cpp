@@ -26,8 +26,10 @@ QByteArray StorageName(const QString& fileName)
 int storageAnswer = -1;
 QEventLoop* waiting = nullptr;
 
-EM_JS(void, StartLock, (const char* name, int exclusive), {
-    Module.veksoStorage.lock(UTF8ToString(name), exclusive != 0)
+// A stream opened from its descriptor no longer knows its name in Qt: the name is the file
+// system's, from the descriptor.
+EM_JS(void, StartLock, (int descriptor, int exclusive), {
+    Module.veksoStorage.lock(Module.veksoStorage.nameOf(descriptor), exclusive != 0)
         .then(granted => Module._vekso15_storage_answer(granted ? 1 : 0),
               () => Module._vekso15_storage_answer(0));
 });
@@ -61,8 +63,8 @@ EM_JS(int, StorageKeepNow, (const char* name), {
     return Module.veksoStorage.keepNow(UTF8ToString(name)) ? 1 : 0;
 });
 
-EM_JS(void, StorageUnlock, (const char* name), {
-    Module.veksoStorage.unlock(UTF8ToString(name));
+EM_JS(void, StorageUnlock, (int descriptor), {
+    Module.veksoStorage.unlock(Module.veksoStorage.nameOf(descriptor));
 });
 
 } // namespace
@@ -76,13 +78,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vekso15_storage_answer(int answer)
 
 bool TryLockFile(QFile& file, LockKind kind)
 {
-    const QByteArray name = StorageName(file.fileName());
-    return AwaitStorage([&] { StartLock(name.constData(), kind == LockKind::Exclusive); });
+    return AwaitStorage([&] { StartLock(file.handle(), kind == LockKind::Exclusive); });
 }
 
 void UnlockFile(QFile& file)
 {
-    StorageUnlock(StorageName(file.fileName()).constData());
+    StorageUnlock(file.handle());
 }
 
 bool KeepWrittenFile(const QString& fileName)

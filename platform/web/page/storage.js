@@ -169,6 +169,11 @@
         }
 
         const layer = {
+            // The bare name of the file open at a descriptor of the program's.
+            nameOf(descriptor) {
+                const stream = FS.getStream(descriptor);
+                return stream ? stream.path.slice(stream.path.lastIndexOf("/") + 1) : "";
+            },
             closing: false,
             // How many calls the program is waiting on; the page holds input back meanwhile.
             busy: 0,
@@ -217,8 +222,9 @@
             // then brought back to what the storage holds.
             async keep(name) {
                 const bytes = readLocal(name);
-                if (!store || bytes === null)
+                if (!store || bytes === null) {
                     return false;
+                }
                 ++layer.busy;
                 try {
                     // A closing write still in the journal is older than this one.
