@@ -48,10 +48,3 @@ s.run(async ({ browser, site }) => {
     await s.russianKey(refused, "р", "KeyH");
     await s.textShown(refused, "В режиме  4 x 4  пока рекордов нет !");
 });
-    const refused = await s.openGame(none, site.url);
-    await s.focusGame(refused);
-    await s.russianKey(refused, "с", "KeyC", { alt: true });
-    await s.textShown(refused, "3 x 3");
-    await refused.keyboard.press("Enter");
-    await finishAndStore(refused);
-});
