@@ -17,20 +17,23 @@ foreach(licence IN LISTS LICENCES)
 endforeach()
 
 file(SIZE ${SITE}/vekso15.wasm VEKSO_WASM_BYTES)
-configure_file(${PAGE}/page.js ${SITE}/page.js @ONLY)
 
 # The service worker keeps every file of the site but itself, under a name that changes with any
-# of them.
+# of them (the page's script with the page's sources).
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(APPEND files page.js)
 list(SORT files)
-set(hashes "")
+file(SHA256 ${PAGE}/page.js hashes)
 set(quoted "\"./\"")
 foreach(name IN LISTS files)
-  file(SHA256 ${SITE}/${name} hash)
-  string(APPEND hashes "${hash} ${name}\n")
+  if(EXISTS ${SITE}/${name})
+    file(SHA256 ${SITE}/${name} hash)
+    string(APPEND hashes "${hash} ${name}\n")
+  endif()
   string(APPEND quoted ", \"${name}\"")
 endforeach()
 string(SHA256 version "${hashes}")
 string(SUBSTRING ${version} 0 16 VEKSO_SITE_VERSION)
 set(VEKSO_SITE_FILES ${quoted})
+configure_file(${PAGE}/page.js ${SITE}/page.js @ONLY)
 configure_file(${PAGE}/sw.js ${SITE}/sw.js @ONLY)

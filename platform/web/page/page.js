@@ -7,6 +7,8 @@
     const Folder = "/home/web_user/vekso15";
     // Sizes of the program's files as built, for the progress bar; written when the site is made.
     const WasmBytes = Number("@VEKSO_WASM_BYTES@");
+    // The build's name for its files in the service worker's cache.
+    const SiteVersion = "@VEKSO_SITE_VERSION@";
 
     const $ = id => document.getElementById(id);
 
@@ -29,31 +31,40 @@
         });
     }
 
-    // The program's code, counted as it arrives, then compiled.
-    async function fetchProgram() {
+    // The program's code, compiled as it arrives and counted for the progress bar; its bytes are
+    // kept for the service worker's cache, so that the first visit downloads them once.
+    async function fetchProgram(parts) {
         const response = await fetch("vekso15.wasm");
         if (!response.ok || !response.body)
             throw new Error("vekso15.wasm: " + response.status);
-        const reader = response.body.getReader();
-        const parts = [];
         let received = 0;
-        for (;;) {
-            const { done, value } = await reader.read();
-            if (done)
-                break;
-            parts.push(value);
-            received += value.length;
-            $("progress").value = WasmBytes > 0 ? Math.min(received / WasmBytes, 1) : 0;
-            $("received").textContent = "Получено " + megabytes(received) + " из " + megabytes(WasmBytes) + " МБ";
-        }
-        const bytes = new Uint8Array(received);
-        let at = 0;
-        for (const part of parts) {
-            bytes.set(part, at);
-            at += part.length;
-        }
+        const counted = response.body.pipeThrough(new TransformStream({
+            transform(chunk, controller) {
+                parts.push(chunk);
+                received += chunk.length;
+                $("progress").value = WasmBytes > 0 ? Math.min(received / WasmBytes, 1) : 0;
+                $("received").textContent = "Получено " + megabytes(received) + " из " + megabytes(WasmBytes) + " МБ";
+                controller.enqueue(chunk);
+            },
+        }));
+        const module = await WebAssembly.compileStreaming(new Response(counted, { headers: { "Content-Type": "application/wasm" } }));
         $("received").textContent = "Запуск…";
-        return WebAssembly.compile(bytes);
+        return module;
+    }
+
+    // The service worker, once the game is drawn: the program's code goes into the site's
+    // cache as it came, the worker then fetches only the rest.
+    async function keepForOffline(parts) {
+        if (!("serviceWorker" in navigator) || !window.caches)
+            return;
+        try {
+            const cache = await caches.open("vekso15-" + SiteVersion);
+            await cache.put("vekso15.wasm", new Response(new Blob(parts), { headers: { "Content-Type": "application/wasm" } }));
+        } catch (error) {
+            // The worker fetches it itself.
+        }
+        parts.length = 0;
+        navigator.serviceWorker.register("sw.js").catch(() => {});
     }
 
     // While the program waits on the storage, no input reaches it: a handler started then
@@ -94,9 +105,10 @@
         } catch (error) {
             // A page without localStorage has no journal for closing writes.
         }
+        const parts = [];
         const [loaded, module] = await Promise.all([
             VeksoStorage.open(window.indexedDB, local),
-            fetchProgram(),
+            fetchProgram(parts),
             script("qtloader.js"),
             script("vekso15.js"),
         ]);
@@ -110,10 +122,6 @@
                 localFonts: { familiesCollection: "NoFontFamilies" },
                 onLoaded: () => {
                     show(null);
-                    // Once the program runs, so that the worker's copy of the files does not
-                    // compete with the first download for the line.
-                    if ("serviceWorker" in navigator)
-                        navigator.serviceWorker.register("sw.js").catch(() => {});
                 },
                 onExit: exit => {
                     if (exit.crashed)
@@ -133,6 +141,7 @@
         // The program's main() has run: Qt's screen is in the page.
         dressTitleBars(screen);
         window.vekso15 = { instance, storage: storage.layer };
+        setTimeout(() => keepForOffline(parts), 1000);
     }
 
     function fail(text) {

@@ -6,7 +6,10 @@ const Cache = "vekso15-@VEKSO_SITE_VERSION@";
 const Files = [@VEKSO_SITE_FILES@];
 
 self.addEventListener("install", event => {
-    event.waitUntil(caches.open(Cache).then(cache => cache.addAll(Files)).then(() => self.skipWaiting()));
+    // What the page already put into the cache (the program's code) is not fetched again.
+    event.waitUntil(caches.open(Cache)
+        .then(cache => Promise.all(Files.map(file => cache.match(file).then(kept => kept || cache.add(file)))))
+        .then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", event => {
