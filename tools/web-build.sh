@@ -23,6 +23,11 @@ echo "Qt for WebAssembly: $qt ($(( $(date +%s) - started )) s)"
 deps="$root/build-web/web-test-deps"
 mkdir -p "$deps"
 cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$deps/"
-"$tree" sh -c 'cd "$1" && npm ci --no-audit --no-fund --loglevel=error' sh "$deps"
+# npm in the tree trusts the host's certificate authorities (a host behind a proxy of its own).
+cafile=$(mktemp /tmp/vekso15-web-ca.XXXXXX)
+trap 'rm -f "$cafile"' EXIT
+cp /etc/ssl/certs/ca-certificates.crt "$cafile" 2>/dev/null || true
+"$tree" sh -c 'cd "$1" && npm ci --no-audit --no-fund --loglevel=error ${2:+--cafile "$2"}' sh "$deps" \
+    "$([ -s "$cafile" ] && echo "$cafile")"
 "$tree" sh -c 'cd "$1" && ctest --preset web -j 4' sh "$root"
 echo "Web command: $(( $(date +%s) - started )) s"
