@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <emscripten.h>
 
 namespace {
@@ -47,6 +48,13 @@ bool AwaitStorage(Start start)
     start();
     if (storageAnswer < 0) {
         QEventLoop loop;
+        // Qt drops a wake-up that meets another suspension on its way; a timer looks again.
+        QTimer again;
+        QObject::connect(&again, &QTimer::timeout, &loop, [&loop] {
+            if (storageAnswer >= 0)
+                loop.quit();
+        });
+        again.start(10);
         waiting = &loop;
         loop.exec();
         waiting = nullptr;

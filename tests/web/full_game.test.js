@@ -21,7 +21,11 @@ s.run(async ({ browser, site }) => {
     await s.until("the name in the records table", () => page.evaluate(() =>
         [...qtScreen().querySelectorAll("[id]")].some(e => e.textContent.includes("Пётр Ёлкин"))));
 
-    const files = await s.until("rekord3.res stored", () => s.storedFiles(page).then(f => f["rekord3.res"] && f));
+    const files = await s.until("rekord3.res stored", () => s.storedFiles(page).then(f => f["rekord3.res"] && f))
+        .catch(async error => {
+            await page.screenshot({ path: "/tmp/vekso15-web-full-game.png" });
+            throw error;
+        });
     const entry = Buffer.from(files["rekord3.res"]);
     s.expect(entry.length === 28, `one 28-byte entry, not ${entry.length} bytes`);
     // "Пётр Ёлкин" in code page 1251: the length byte, then the name bytes.
