@@ -29,6 +29,14 @@ QEventLoop* waiting = nullptr;
 
 // A stream opened from its descriptor no longer knows its name in Qt: the name is the file
 // system's, from the descriptor.
+// A wait that begins in the handler of a page event returns to the page before the handler
+// has ended, and Qt, seeing the event not taken, would hand it to its next listener: a key
+// press would press the button again. The event ends here.
+EM_JS(void, EndPageEvent, (), {
+    if (typeof window !== "undefined" && window.event)
+        window.event.stopImmediatePropagation();
+});
+
 EM_JS(void, StartLock, (int descriptor, int exclusive), {
     Module.veksoStorage.lock(Module.veksoStorage.nameOf(descriptor), exclusive != 0)
         .then(granted => Module._vekso15_storage_answer(granted ? 1 : 0),
@@ -45,6 +53,7 @@ template <class Start>
 bool AwaitStorage(Start start)
 {
     storageAnswer = -1;
+    EndPageEvent();
     start();
     if (storageAnswer < 0) {
         QEventLoop loop;

@@ -76,7 +76,10 @@
                 event.preventDefault();
             }
         };
-        for (const type of ["pointerdown", "pointerup", "pointermove", "keydown", "keyup", "wheel", "touchstart", "touchend"])
+        // The text a key types reaches Qt through its hidden input element too: after a key press
+        // whose handler is waiting, its keypress and input would press the button again.
+        for (const type of ["pointerdown", "pointerup", "pointermove", "keydown", "keypress", "keyup", "beforeinput",
+                            "input", "compositionstart", "compositionend", "wheel", "touchstart", "touchend"])
             window.addEventListener(type, hold, { capture: true });
     }
 
