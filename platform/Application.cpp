@@ -2,9 +2,9 @@
 #include "platform/Application.h"
 
 #include "platform/Guard.h"
+#include "platform/Host.h"
 #include "platform/ProcessSettings.h"
 
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
 #include <QWidget>
@@ -14,7 +14,7 @@
 
 TApplication* Application = nullptr;
 
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
 const char* const GamePlatforms = nullptr;
 #else
 // X11 first, XWayland included: there the windows keep their places and title bars. Wayland alone
@@ -53,6 +53,7 @@ TApplication::TApplication(const char* programName, const char* platforms)
     : QApplication((MakeProcessSettings(), Arguments(programName, platforms)), argumentVector)
 {
     Application = this;
+    StartHost();
     InstallQtTranslation();
 }
 
@@ -91,7 +92,7 @@ void TApplication::InstallQtTranslation()
     // program's language whatever the desktop's locale. Only the base module's catalogue: the game
     // uses no other Qt module with texts, and the catalogue of all modules costs start-up time.
     // Where it is not installed, they stay English and the game runs on.
-    if (qtTranslator_.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTranslator_.load(QStringLiteral("qtbase_ru"), QtCatalogueFolder()))
         installTranslator(&qtTranslator_);
 }
 
@@ -99,7 +100,11 @@ int TApplication::Run()
 {
     // Without a window manager a window gets the keyboard only when it asks for it.
     if (MainForm) {
-        MainForm->show();
+        PrepareMainWindow(*MainForm);
+        // Shown at its own size, not in the state the platform gives new windows (a browser page
+        // makes them full screen); where that state is the normal one, as on every desktop, this
+        // is what show() does.
+        MainForm->setVisible(true);
         MainForm->activateWindow();
     }
     exec();

@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/ClassicFrame.h"
 #include "platform/Fonts.h"
+#include "platform/Host.h"
 #include "platform/MessageBox.h"
 #include "platform/ScreenFit.h"
 
@@ -29,7 +30,7 @@ void TForm::PlaceDesigned(int left, int top, int outerWidth, int outerHeight)
     // The real menu bar takes the classic one's place, so the client area keeps its designed height.
     const int menu = menuWidget() ? menuWidget()->sizeHint().height() - MenuBar : 0;
     resize(outerWidth - 2 * SizeableBorder, outerHeight - Caption - 2 * SizeableBorder + menu);
-    designedPlace_ = QPoint(left, top);
+    designedPlace_ = HostPlace(QPoint(left, top));
     Place(TPlacement::Designed);
 }
 

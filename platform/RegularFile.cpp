@@ -104,3 +104,18 @@ bool OpenRegularFile(QFile& file, QIODevice::OpenMode mode)
 }
 
 #endif
+
+// Links chained further than this lead nowhere (the system gives up at 40 too).
+constexpr int MaxLinkHops = 40;
+
+QString RealFilePath(const QString& fileName)
+{
+    QString path = QFileInfo(fileName).absoluteFilePath();
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        const QFileInfo entry(path);
+        if (!entry.isSymbolicLink())
+            break;
+        path = entry.symLinkTarget();
+    }
+    return path;
+}

@@ -18,3 +18,6 @@ bool IsNonRegularEntry(const QString& fileName);
 // file's place in the middle of the call; on Windows it retries for a moment while a replacement
 // holds the file. The file is left closed when false.
 bool OpenRegularFile(QFile& file, QIODevice::OpenMode mode);
+
+// The real file behind a name: links followed to the file they lead to, which need not exist.
+QString RealFilePath(const QString& fileName);

@@ -1,6 +1,8 @@
 // The folder lock over flock on a folder's descriptor on Unix, and a named mutex on Windows.
 #include "platform/ReplaceLock.h"
 
+#include "platform/RegularFile.h"
+
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QThread>
@@ -20,8 +22,6 @@ namespace {
 
 // How long the lock is waited for, as long as the records file's own lock used to be.
 constexpr int LockPatienceMs = 5000;
-// Links chained further than this lead nowhere (the system gives up at 40 too).
-constexpr int MaxLinkHops = 40;
 
 QString FolderOf(const QString& fileName)
 {
@@ -29,18 +29,6 @@ QString FolderOf(const QString& fileName)
 }
 
 } // namespace
-
-QString RealFilePath(const QString& fileName)
-{
-    QString path = QFileInfo(fileName).absoluteFilePath();
-    for (int hop = 0; hop < MaxLinkHops; ++hop) {
-        const QFileInfo entry(path);
-        if (!entry.isSymbolicLink())
-            break;
-        path = entry.symLinkTarget();
-    }
-    return path;
-}
 
 #ifdef Q_OS_WIN
 

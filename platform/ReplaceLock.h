@@ -26,6 +26,3 @@ private:
     intptr_t handle_ = -1;
     bool held_ = false;
 };
-
-// The real file behind a name: links followed to the file they lead to, which need not exist.
-QString RealFilePath(const QString& fileName);

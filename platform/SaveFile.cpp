@@ -2,6 +2,7 @@
 #include "platform/SaveFile.h"
 
 #include "platform/RegularFile.h"
+#include "platform/Storage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -144,7 +145,10 @@ ReplaceOutcome ReplaceFileContent(const ReplaceLock&, const QString& fileName, c
     const QString real = RealFilePath(fileName);
     if (!MayBeReplaced(real))
         return ReplaceOutcome::NotReplaced;
-    return PutInPlace(real + QStringLiteral(".tmp"), real, content);
+    const ReplaceOutcome outcome = PutInPlace(real + QStringLiteral(".tmp"), real, content);
+    if (outcome == ReplaceOutcome::Replaced && !KeepWrittenFile(real))
+        return ReplaceOutcome::NotKept;
+    return outcome;
 }
 
 bool ReplaceFileContent(const QString& fileName, const QByteArray& content)

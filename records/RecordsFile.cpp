@@ -76,6 +76,10 @@ std::vector<ResultEntry> MergeResult(int32_t size, const QString& name, int32_t 
         if (!exists)
             throw EFCreateError(QStringLiteral("Cannot create file %1").arg(fileName));
         break;
+    case ReplaceOutcome::NotKept:
+        // A browser's storage that is full or gone: the player is told what a file that cannot
+        // be created tells, as the table is not kept anywhere.
+        throw EFCreateError(QStringLiteral("Cannot create file %1").arg(fileName));
     case ReplaceOutcome::NotReplaced:
         break;
     }

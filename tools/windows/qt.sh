@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds Qt 6 for x86_64-w64-mingw32 from Debian's own qt6-base sources, once per Qt version and
-# options, into a cache outside the repository; prints the Qt prefix on its last line.
+# options, into a cache outside the repository (or unpacks it from an archive in
+# $VEKSO_QT_ARCHIVES); prints the Qt prefix on its last line.
 set -eu
 # Progress goes to the error stream; the standard output carries only the prefix.
 exec 3>&1 1>&2
@@ -19,22 +20,10 @@ finish() {
     touch "$prefix/.ready"
     echo "$prefix" >&3
 }
+[ -f "$prefix/.qtbase-built" ] || "$here/../qt-archive.sh" restore "$prefix" || [ $? -eq 3 ]
 if [ -f "$prefix/.qtbase-built" ]; then
     finish
     exit 0
-fi
-
-# apt's source client needs a deb-src entry for the archive that ships the host Qt.
-if ! apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: $version"; then
-    line=$(apt-cache policy qt6-base-dev | awk -v v="$version" '
-        { sub(/^ *\*\*\* /, "") } $1 == v { found = 1; next }
-        found && $2 ~ /^[a-z]+:\/\// { split($3, s, "/"); print $2, s[1], s[2]; exit }')
-    [ -n "$line" ] || { echo "no archive found for qt6-base $version" >&2; exit 1; }
-    keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-    options=""
-    [ -f "$keyring" ] && options="[signed-by=$keyring] "
-    echo "deb-src $options$line" | "$here/../as-root.sh" tee /etc/apt/sources.list.d/vekso15-qt6-base-src.list >/dev/null
-    "$here/../as-root.sh" env DEBIAN_FRONTEND=noninteractive apt-get update -q
 fi
 
 # An interrupted build resumes where ninja stopped: the sources and the configured tree are only
@@ -42,9 +31,8 @@ fi
 work="$cache/work-$key"
 if [ ! -f "$work/.configured" ]; then
     rm -rf "$work" "$prefix"
-    mkdir -p "$work" "$prefix"
-    (cd "$work" && apt-get source -q --download-only "qt6-base=$version" && \
-        dpkg-source -x qt6-base_*.dsc src >/dev/null)
+    mkdir -p "$prefix"
+    "$here/../qt-source.sh" qt6-base "$version" "$work"
     # Qt's toolchain file chain-loads the one it was built with: keep that copy beside the cached Qt.
     cp "$here/mingw-w64.cmake" "$prefix/mingw-w64.cmake"
     # One option a line of the file, each one argument to configure.

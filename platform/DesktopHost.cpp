@@ -1,0 +1,22 @@
+// The desktop host: the system's own fonts, Qt's installed catalogues.
+#include "platform/Host.h"
+
+#include <QLibraryInfo>
+
+void StartHost()
+{
+}
+
+QString QtCatalogueFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+QPoint HostPlace(QPoint designed)
+{
+    return designed;
+}
+
+void PrepareMainWindow(QWidget&)
+{
+}

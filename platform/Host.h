@@ -1,0 +1,21 @@
+// What the game needs of the place it runs in beyond Qt: nothing more on a desktop; in a browser,
+// the page around it and the storage that keeps its files.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+
+// Once the application object exists, before any window: what the host must give the program
+// before it draws (the fonts a browser does not have, the page's hooks).
+void StartHost();
+
+// The folder that holds Qt's own catalogues (the texts of its dialogs and buttons).
+QString QtCatalogueFolder();
+
+// Where a window designed at this place on the classic desktop's screen is put on this one.
+QPoint HostPlace(QPoint designed);
+
+// Before the main window first shows.
+void PrepareMainWindow(QWidget& window);

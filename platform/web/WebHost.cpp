@@ -1,0 +1,122 @@
+// The browser page as the game's desktop: the fonts and Qt's catalogue come with the program, the
+// main window stands frameless in the middle of the page, and the page's close is the main
+// window's close.
+#include "platform/Host.h"
+
+#include "platform/Application.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <emscripten.h>
+
+namespace {
+
+// How far the page moves every window from its designed place: the main window's designed frame
+// centred in the page, and every other window kept where it stood beside the main window.
+QPoint placeOffset;
+
+// The main window's centre as designed, on the classic desktop.
+QPoint designedCentre;
+
+QPoint PageCentreOffset()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().center() - designedCentre : QPoint();
+}
+
+// A page resized moves every window with the main window, which stays in the middle.
+void FollowPageSize()
+{
+    const QPoint offset = PageCentreOffset();
+    const QPoint shift = offset - placeOffset;
+    placeOffset = offset;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->move(window->pos() + shift);
+}
+
+// The page is told when the main window has closed: the program's run is over there, as the
+// process's is on a desktop, and the page offers to start the game again.
+class RunEndWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched == Application->MainForm)
+            EndRun();
+        return false;
+    }
+
+private:
+    static void EndRun();
+};
+
+EM_JS(void, TellPageRunEnded, (), {
+    if (Module.veksoRunEnded)
+        Module.veksoRunEnded();
+});
+
+// The page calls the program back when it is being closed (pagehide): a tab closed is the main
+// window closed, and the storage takes the close's writes at once.
+EM_JS(void, WatchPageClose, (), {
+    addEventListener("pagehide", () => {
+        if (Module.veksoStorage)
+            Module.veksoStorage.closing = true;
+        Module._vekso15_page_closing();
+    });
+});
+
+void RunEndWatch::EndRun()
+{
+    // Every other window goes with the program, as a process's windows do when it ends.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != Application->MainForm)
+            window->hide();
+    }
+    TellPageRunEnded();
+}
+
+} // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void vekso15_page_closing()
+{
+    if (Application && Application->MainForm && Application->MainForm->isVisible())
+        Application->MainForm->close();
+}
+
+void StartHost()
+{
+    // The families the layout's fonts map to on Linux, with the program: a browser offers a page
+    // no installed font, and Qt's own DejaVu Sans alone draws other widths.
+    for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+                             ":/fonts/DejaVuSans-Bold.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    WatchPageClose();
+}
+
+QString QtCatalogueFolder()
+{
+    return QStringLiteral(":/qt-catalogues");
+}
+
+QPoint HostPlace(QPoint designed)
+{
+    return designed + placeOffset;
+}
+
+void PrepareMainWindow(QWidget& window)
+{
+    // The page is the main window's frame: the browser's tab shows its caption.
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    // The page draws the other windows' title bars, with the program's icon (Qt's own otherwise).
+    QApplication::setWindowIcon(window.windowIcon());
+    designedCentre = window.pos() + QPoint(window.width() / 2, window.height() / 2);
+    FollowPageSize();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        QObject::connect(screen, &QScreen::availableGeometryChanged, &window, [] { FollowPageSize(); });
+    window.installEventFilter(new RunEndWatch(&window));
+}

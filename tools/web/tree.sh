@@ -1,0 +1,91 @@
+#!/bin/sh
+# Runs a command in a Debian 13 (trixie) tree, made once with debootstrap in a cache outside the
+# repository and given the packages of tools/packages-web.txt, with the repository and the cache
+# at the same paths as on the host. On a Debian 13 host the command runs directly once the list is
+# installed there. Exits with the command's status.
+# usage: tools/web/tree.sh <command> [args...]   (as root, or through tools/as-root.sh)
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+suite=trixie
+cache=/var/cache/vekso15-web
+tree="$cache/$suite"
+
+[ $# -gt 0 ] || { echo "usage: tools/web/tree.sh <command> [args...]" >&2; exit 2; }
+. /etc/os-release
+host_suite=${VERSION_CODENAME:-}
+if [ "$host_suite" = "$suite" ]; then
+    "$root/tools/install-packages.sh" packages-web.txt
+    exec "$@"
+fi
+[ "$(id -u)" -eq 0 ] || exec "$root/tools/as-root.sh" "$0" "$@"
+
+# in_tree <command> [args...]: the command in the tree from the current folder, with a root
+# login's environment (C.UTF-8, as a bare tree has no other locale) and the tools' own variables.
+in_tree() {
+    # shellcheck disable=SC2016 # expanded by the shell in the tree
+    set -- sh -c 'cd "$0" 2>/dev/null || cd "$1"; shift; exec "$@"' "$PWD" "$root" "$@"
+    for name in $(env | sed -n 's/^\(VEKSO_[A-Za-z0-9_]*\)=.*/\1/p; s/^\(CI\|TERM\|CMAKE_BUILD_PARALLEL_LEVEL\)=.*/\1/p'); do
+        eval "set -- \"\$name=\${$name}\" \"\$@\""
+    done
+    chroot "$tree" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+}
+
+# Second stage, in a mount namespace of its own (so the mounts end with the command and several
+# commands can use the tree at once): the mounts, the packages, the command.
+if [ "${1:-}" = --in-namespace ]; then
+    shift
+    mount -t proc proc "$tree/proc"
+    mount --bind /sys "$tree/sys"
+    mount --bind /dev "$tree/dev"
+    mount --bind /dev/pts "$tree/dev/pts"
+    mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$tree/dev/shm"
+    mount --bind /tmp "$tree/tmp"
+    # The repository, the cache and, for a git worktree, the repository that holds its history.
+    common=$(git -C "$root" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
+    for dir in "$root" "$cache" ${common:+"$common"}; do
+        case $dir in /tmp/*) continue ;; esac
+        mkdir -p "$tree$dir"
+        mount --bind "$dir" "$tree$dir"
+    done
+    cp -L /etc/resolv.conf "$tree/etc/resolv.conf"
+    (
+        flock 9
+        in_tree "$root/tools/install-packages.sh" packages-web.txt >&2
+    ) 9>"$cache/.lock"
+    exec 9>&-
+    in_tree "$@"
+    exit $?
+fi
+
+# The Debian archive apt already uses on this machine (known once apt has read its lists).
+host_mirror() {
+    # shellcheck disable=SC2016 # apt's own placeholder
+    apt-get indextargets --format '$(SITE)' "Release: $host_suite" 'Component: main' 'Identifier: Packages' | head -n 1
+}
+
+# The tree is made once, whole or not at all; a run that finds it being made waits.
+mkdir -p "$cache"
+(
+    flock 9
+    [ -d "$tree" ] && exit 0
+    "$root/tools/install-packages.sh" packages-web-host.txt >&2
+    mirror=$(host_mirror)
+    [ -n "$mirror" ] || { apt-get update -q; mirror=$(host_mirror); }
+    [ -n "$mirror" ] || { echo "tree: no Debian archive found in apt's lists" >&2; exit 1; }
+    echo "tree: making a Debian 13 tree in $tree from $mirror" >&2
+    rm -rf "$tree.new"
+    debootstrap --variant=minbase "$suite" "$tree.new" "$mirror" >&2
+    # The sources of the tree's Qt are fetched with apt's source client, so the list has deb-src too;
+    # package scripts start no services (nothing runs an init system in the tree).
+    printf '%s\n' "deb $mirror $suite main" "deb-src $mirror $suite main" \
+        "deb $mirror $suite-updates main" "deb-src $mirror $suite-updates main" \
+        >"$tree.new/etc/apt/sources.list"
+    apt-config dump Acquire::http::Proxy Acquire::https::Proxy >"$tree.new/etc/apt/apt.conf.d/99host-archive"
+    printf '#!/bin/sh\nexit 101\n' >"$tree.new/usr/sbin/policy-rc.d"
+    chmod +x "$tree.new/usr/sbin/policy-rc.d"
+    mv "$tree.new" "$tree"
+) 9>"$cache/.lock"
+
+exec unshare --mount --propagation private "$0" --in-namespace "$@"
