@@ -42,9 +42,12 @@ if [ "${1:-}" = --in-namespace ]; then
     mount --bind /dev/pts "$tree/dev/pts"
     mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$tree/dev/shm"
     mount --bind /tmp "$tree/tmp"
-    # The repository, the cache and, for a git worktree, the repository that holds its history.
+    # The repository, the cache, for a git worktree the repository that holds its history, and
+    # the folder of Qt archives the Qt scripts may unpack from.
     common=$(git -C "$root" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
-    for dir in "$root" "$cache" ${common:+"$common"}; do
+    archives=""
+    [ -d "${VEKSO_QT_ARCHIVES:-}" ] && archives=$(cd "$VEKSO_QT_ARCHIVES" && pwd)
+    for dir in "$root" "$cache" ${common:+"$common"} ${archives:+"$archives"}; do
         case $dir in /tmp/*) continue ;; esac
         mkdir -p "$tree$dir"
         mount --bind "$dir" "$tree$dir"
