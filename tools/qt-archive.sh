@@ -12,8 +12,8 @@ save() {
     name=$(basename "$prefix")
     [ -f "$prefix/.ready" ] || { echo "qt-archive: $prefix is not a finished Qt build" >&2; exit 1; }
     rm -f "$folder/$name.tar.xz.new"
-    tar -C "$(dirname "$prefix")" --sort=name --owner=0 --group=0 --numeric-owner -cf - "$name" |
-        xz -9 -T8 >"$folder/$name.tar.xz.new"
+    tar -C "$(dirname "$prefix")" --sort=name --owner=0 --group=0 --numeric-owner -I 'xz -9 -T8' \
+        -cf "$folder/$name.tar.xz.new" "$name"
     mv "$folder/$name.tar.xz.new" "$folder/$name.tar.xz"
     (cd "$folder" && sha256sum "$name.tar.xz" >"$name.tar.xz.sha256")
     echo "qt-archive: $folder/$name.tar.xz ($(du -k "$folder/$name.tar.xz" | cut -f1) KiB)" >&2
@@ -29,12 +29,12 @@ restore() {
     archive="${VEKSO_QT_ARCHIVES:-}/$name.tar.xz"
     [ -n "${VEKSO_QT_ARCHIVES:-}" ] && [ -f "$archive" ] || exit 3
     echo "qt-archive: checking and unpacking $archive" >&2
-    (cd "$VEKSO_QT_ARCHIVES" && sha256sum --check --quiet "$name.tar.xz.sha256") ||
+    (cd "$VEKSO_QT_ARCHIVES" && sha256sum --check --quiet "$name.tar.xz.sha256" >&2) ||
         { echo "qt-archive: $archive does not match its sha256sum line" >&2; exit 1; }
     mkdir -p "$parent"
     work=$(mktemp -d "$parent/.restore-$name.XXXXXX")
     trap 'rm -rf "$work"' EXIT
-    xz -dc -T8 "$archive" | tar -C "$work" -xf -
+    tar -C "$work" -I 'xz -T8' -xf "$archive"
     if [ "$(ls -A "$work")" != "$name" ] || [ ! -f "$work/$name/.ready" ]; then
         echo "qt-archive: $archive does not hold one finished folder $name" >&2
         exit 1
@@ -44,9 +44,8 @@ restore() {
         sort -rn | awk 'NR == 1 { print $2 }')
     if [ -n "$origin" ] && [ "$origin" != "$parent" ]; then
         echo "qt-archive: made under $origin, rewriting its paths to $parent" >&2
-        # Both the absolute form and the form relative to the file system's root (qt.conf's).
-        grep -rlIF "${origin#/}/" "$work/$name" | while IFS= read -r file; do
-            FROM="${origin#/}/" TO="${parent#/}/" perl -pi -e 's/\Q$ENV{FROM}\E/$ENV{TO}/g' "$file"
+        grep -rlIF "$origin/" "$work/$name" | while IFS= read -r file; do
+            FROM="$origin/" TO="$parent/" perl -pi -e 's/\Q$ENV{FROM}\E/$ENV{TO}/g' "$file"
         done
     fi
     rm -rf "$prefix"
