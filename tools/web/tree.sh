@@ -1,14 +1,18 @@
 #!/bin/sh
 # Runs a command in a Debian 13 (trixie) tree, made once with debootstrap in a cache outside the
-# repository and given the packages of tools/packages-web.txt, with the repository and the cache
-# at the same paths as on the host. On a Debian 13 host the command runs directly once the list is
-# installed there. Exits with the command's status.
+# repository ($VEKSO_WEB_CACHE, /var/cache/vekso15-web by default) and given the packages of
+# tools/packages-web.txt, with the repository and the cache at the same paths as on the host. On a
+# Debian 13 host the command runs directly once the list is installed there. Exits with the
+# command's status.
 # usage: tools/web/tree.sh <command> [args...]   (as root, or through tools/as-root.sh)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 suite=trixie
-cache=/var/cache/vekso15-web
+# The cache of the tree and of everything built in it; the scripts run there read it from here.
+VEKSO_WEB_CACHE=${VEKSO_WEB_CACHE:-/var/cache/vekso15-web}
+export VEKSO_WEB_CACHE
+cache=$VEKSO_WEB_CACHE
 tree="$cache/$suite"
 
 [ $# -gt 0 ] || { echo "usage: tools/web/tree.sh <command> [args...]" >&2; exit 2; }
