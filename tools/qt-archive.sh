@@ -21,7 +21,8 @@ save() {
 
 # Qt's text files (CMake packages, .prl, .pc, qt.conf) name the folder by its absolute path: an
 # archive made under another cache path has them rewritten to this one. Its binaries hold that
-# path only in the names of the source files they were compiled from, which nothing looks up.
+# path only in the names of the source files they were compiled from and, in a static Qt, as
+# QLibraryInfo's prefix, which in a browser's file system names nothing either way.
 restore() {
     prefix=$1
     name=$(basename "$prefix")
