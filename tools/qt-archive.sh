@@ -19,8 +19,9 @@ save() {
     echo "qt-archive: $folder/$name.tar.xz ($(du -k "$folder/$name.tar.xz" | cut -f1) KiB)" >&2
 }
 
-# Qt's text files (CMake packages, .prl, .pc, qt.conf) name the folder by its absolute path: an
-# archive made under another cache path has them rewritten to this one. Its binaries hold that
+# Qt's text files (CMake packages, .prl, .pc, qt.conf) name the folder by its absolute path, and
+# qt.conf the host's Qt by a path relative to it: an archive made under another cache path has
+# them rewritten for this one. Its binaries hold that
 # path only in the names of the source files they were compiled from and, in a static Qt, as
 # QLibraryInfo's prefix, which in a browser's file system names nothing either way.
 restore() {
@@ -47,6 +48,15 @@ restore() {
         echo "qt-archive: made under $origin, rewriting its paths to $parent" >&2
         grep -rlIF "$origin/" "$work/$name" | while IFS= read -r file; do
             FROM="$origin/" TO="$parent/" perl -pi -e 's/\Q$ENV{FROM}\E/$ENV{TO}/g' "$file"
+        done
+        # qt.conf names the host's Qt relative to its own folder, so that path changes with depth.
+        find "$work/$name" -name '*qt.conf' | while IFS= read -r conf; do
+            host=$(sed -n 's/^HostPrefix=//p' "$conf")
+            case $host in /* | '') continue ;; esac
+            folder=$(dirname "${conf#"$work/"}")
+            host=$(realpath -m "$origin/$folder/$host")
+            host=$(realpath -m --relative-to="$parent/$folder" "$host")
+            sed -i "s|^HostPrefix=.*|HostPrefix=$host|" "$conf"
         done
     fi
     rm -rf "$prefix"

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Checks the Qt archive tool on a small stand-in for a cached Qt: an archive saved and put back
-# under the same cache path is the folder byte for byte; put back under another, the paths in its
-# text files (qt.conf's after a ".." too) name the new place and its binaries are untouched; an
-# archive that fails its sum, holds an unfinished build or is missing is never unpacked.
+# under the same cache path is the folder byte for byte; put back under another (one level deeper),
+# the paths in its text files name the new place, qt.conf's relative path still reaches the host's
+# Qt, and its binaries are untouched; an archive that fails its sum, holds an unfinished build or
+# is missing is never unpacked.
 # usage: check-qt-archive.sh <tools/qt-archive.sh>
 set -eu
 tool=$1
@@ -19,7 +20,8 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 mkdir -p "$prefix/lib/cmake/Qt6" "$prefix/bin" "$archives"
 echo "set(file \"$prefix/mingw-w64.cmake\")" >"$prefix/lib/cmake/Qt6/qt.toolchain.cmake"
 printf 'QMAKE_PRL_BUILD_DIR = %s/work-0123456789ab/build\n' "$made" >"$prefix/lib/Qt6Core.prl"
-printf '[Paths]\nHostData=..%s\n' "$prefix" >"$prefix/bin/target_qt.conf"
+host=$(realpath -m --relative-to="$prefix/bin" /usr)
+printf '[Paths]\nHostPrefix=%s\nHostData=..%s\n' "$host" "$prefix" >"$prefix/bin/target_qt.conf"
 printf '\000\001%s/work-0123456789ab/src/qfile.cpp\000' "$made" >"$prefix/lib/libQt6Core.a"
 cp "$prefix/lib/libQt6Core.a" "$work/binary"
 touch "$prefix/.ready"
@@ -34,12 +36,14 @@ VEKSO_QT_ARCHIVES=$archives "$tool" restore "$prefix" 2>/dev/null || fail "resto
 diff -r "$work/original" "$prefix" >/dev/null || fail "restored in place, the folder differs"
 
 # Put back under another cache path: every text file follows, the binary keeps its bytes.
-moved="$work/other place/cache"
+moved="$work/other place/one more/cache"
 VEKSO_QT_ARCHIVES=$archives "$tool" restore "$moved/$name" 2>/dev/null || fail "restore elsewhere failed"
 grep -q "\"$moved/$name/mingw-w64.cmake\"" "$moved/$name/lib/cmake/Qt6/qt.toolchain.cmake" ||
     fail "toolchain file not rewritten"
 grep -q "= $moved/work-" "$moved/$name/lib/Qt6Core.prl" || fail ".prl not rewritten"
 grep -q "^HostData=..$moved/$name\$" "$moved/$name/bin/target_qt.conf" || fail "qt.conf not rewritten"
+host=$(sed -n 's/^HostPrefix=//p' "$moved/$name/bin/target_qt.conf")
+[ "$(realpath -m "$moved/$name/bin/$host")" = /usr ] || fail "qt.conf's host prefix $host is not /usr from its new place"
 cmp -s "$work/binary" "$moved/$name/lib/libQt6Core.a" || fail "the binary was changed"
 [ -z "$(find "$moved" -name '.restore-*')" ] || fail "a scratch folder was left behind"
 
