@@ -59,7 +59,17 @@ if [ "${1:-}" = --in-namespace ]; then
     cp -L /etc/resolv.conf "$tree/etc/resolv.conf"
     (
         flock 9
+        # The certificate authorities this machine's administrator added (a proxy's, say) are
+        # trusted in the tree too, or downloads over TLS there (npm's) fail where the host's work.
+        local_cas=/usr/local/share/ca-certificates
+        changed=""
+        if [ -d "$local_cas" ] && ! diff -r "$local_cas" "$tree$local_cas" >/dev/null 2>&1; then
+            rm -rf "$tree$local_cas"
+            cp -r "$local_cas" "$tree$local_cas"
+            changed=yes
+        fi
         in_tree "$root/tools/install-packages.sh" packages-web.txt >&2
+        [ -z "$changed" ] || in_tree update-ca-certificates >&2
     ) 9>"$cache/.lock"
     exec 9>&-
     in_tree "$@"
