@@ -8,4 +8,4 @@ here=$(cd "$(dirname "$0")" && pwd)
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 key=$({ dpkg-query -W -f='${source:Package} ${source:Version}\n' qt6-base-dev qt6-svg-dev emscripten
     cat "$here/qtbase-options.txt"; } | sha256sum | cut -c1-12)
-echo "/var/cache/vekso15-web/qt-${version%%+*}-wasm-$key"
+echo "${VEKSO_WEB_CACHE:?run through tools/web/tree.sh}/qt-${version%%+*}-wasm-$key"

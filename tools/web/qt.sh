@@ -22,15 +22,17 @@ ln -sfn /usr/share/emscripten "$emsdk/upstream/emscripten"
 echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" >"$emsdk/.emscripten"
 export EMSDK="$emsdk"
 
+# A build's own folder goes once Qt is ready, also when a run was stopped while removing it.
+work="$cache/work-$key"
 [ -f "$prefix/.ready" ] || "$tools/qt-archive.sh" restore "$prefix" || [ $? -eq 3 ]
 if [ -f "$prefix/.ready" ]; then
+    rm -rf "$work"
     echo "$prefix" >&3
     exit 0
 fi
 
 # An interrupted build resumes where ninja stopped: the sources and the configured tree are only
 # made again when the configure step never finished.
-work="$cache/work-$key"
 if [ ! -f "$work/.configured" ]; then
     rm -rf "$work" "$prefix"
     mkdir -p "$prefix"
@@ -61,6 +63,6 @@ mkdir -p "$prefix/LICENSES/qtsvg"
 cp -r "$work/qtbase/src/LICENSES/." "$prefix/LICENSES/"
 cp -r "$work/qtsvg/src/LICENSES/." "$prefix/LICENSES/qtsvg/"
 install -D -m 644 /usr/share/qt6/translations/qtbase_ru.qm "$prefix/translations/qtbase_ru.qm"
-rm -rf "$work"
 touch "$prefix/.ready"
+rm -rf "$work"
 echo "$prefix" >&3

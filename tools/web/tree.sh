@@ -1,14 +1,18 @@
 #!/bin/sh
 # Runs a command in a Debian 13 (trixie) tree, made once with debootstrap in a cache outside the
-# repository and given the packages of tools/packages-web.txt, with the repository and the cache
-# at the same paths as on the host. On a Debian 13 host the command runs directly once the list is
-# installed there. Exits with the command's status.
+# repository ($VEKSO_WEB_CACHE, /var/cache/vekso15-web by default) and given the packages of
+# tools/packages-web.txt, with the repository and the cache at the same paths as on the host. On a
+# Debian 13 host the command runs directly once the list is installed there. Exits with the
+# command's status.
 # usage: tools/web/tree.sh <command> [args...]   (as root, or through tools/as-root.sh)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 suite=trixie
-cache=/var/cache/vekso15-web
+# The cache of the tree and of everything built in it; the scripts run there read it from here.
+VEKSO_WEB_CACHE=${VEKSO_WEB_CACHE:-/var/cache/vekso15-web}
+export VEKSO_WEB_CACHE
+cache=$VEKSO_WEB_CACHE
 tree="$cache/$suite"
 
 [ $# -gt 0 ] || { echo "usage: tools/web/tree.sh <command> [args...]" >&2; exit 2; }
@@ -42,9 +46,12 @@ if [ "${1:-}" = --in-namespace ]; then
     mount --bind /dev/pts "$tree/dev/pts"
     mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$tree/dev/shm"
     mount --bind /tmp "$tree/tmp"
-    # The repository, the cache and, for a git worktree, the repository that holds its history.
+    # The repository, the cache, for a git worktree the repository that holds its history, and
+    # the folder of Qt archives the Qt scripts may unpack from.
     common=$(git -C "$root" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
-    for dir in "$root" "$cache" ${common:+"$common"}; do
+    archives=""
+    [ -d "${VEKSO_QT_ARCHIVES:-}" ] && archives=$(cd "$VEKSO_QT_ARCHIVES" && pwd)
+    for dir in "$root" "$cache" ${common:+"$common"} ${archives:+"$archives"}; do
         case $dir in /tmp/*) continue ;; esac
         mkdir -p "$tree$dir"
         mount --bind "$dir" "$tree$dir"
@@ -52,7 +59,17 @@ if [ "${1:-}" = --in-namespace ]; then
     cp -L /etc/resolv.conf "$tree/etc/resolv.conf"
     (
         flock 9
+        # The certificate authorities this machine's administrator added (a proxy's, say) are
+        # trusted in the tree too, or downloads over TLS there (npm's) fail where the host's work.
+        local_cas=/usr/local/share/ca-certificates
+        changed=""
+        if [ -d "$local_cas" ] && ! diff -r "$local_cas" "$tree$local_cas" >/dev/null 2>&1; then
+            rm -rf "$tree$local_cas"
+            cp -r "$local_cas" "$tree$local_cas"
+            changed=yes
+        fi
         in_tree "$root/tools/install-packages.sh" packages-web.txt >&2
+        [ -z "$changed" ] || in_tree update-ca-certificates >&2
     ) 9>"$cache/.lock"
     exec 9>&-
     in_tree "$@"
