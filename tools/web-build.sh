@@ -14,7 +14,12 @@ started=$(date +%s)
 qt=$("$tree" "$root/tools/web/qt.sh" | tail -n 1)
 echo "Qt for WebAssembly: $qt ($(( $(date +%s) - started )) s)"
 
-# The web preset finds Qt through VEKSO_WEB_QT; its build directory is build-web.
+# The web preset finds Qt through VEKSO_WEB_QT; its build directory is build-web. A tree configured
+# against another Qt (its options changed) starts again: CMake reads a toolchain file only once.
+cache="$root/build-web/CMakeCache.txt"
+if [ -f "$cache" ] && ! grep -q "^Qt6_DIR:PATH=$qt/" "$cache"; then
+    rm -rf "$cache" "$root/build-web/CMakeFiles"
+fi
 "$tree" sh -c 'cd "$1" && export VEKSO_WEB_QT="$2" && . tools/web/env.sh &&
     cmake --preset web >/dev/null && cmake --build --preset web -j "$(nproc)"' sh "$root" "$qt"
 "$tree" "$root/tools/web/site-size.sh" "$root/build-web/site"
