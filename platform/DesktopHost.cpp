@@ -1,6 +1,7 @@
 // The desktop host: the system's own fonts, Qt's installed catalogues.
 #include "platform/Host.h"
 
+#include <QCoreApplication>
 #include <QLibraryInfo>
 
 void StartHost()
@@ -19,4 +20,9 @@ QPoint HostPlace(QPoint designed)
 
 void PrepareMainWindow(QWidget&)
 {
+}
+
+void EndProgram()
+{
+    QCoreApplication::exit(0);
 }

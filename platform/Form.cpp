@@ -160,7 +160,7 @@ void TForm::closeEvent(QCloseEvent* event)
     // The main window's close ends the run at once. quit() would first ask every other window to
     // close and give up when one refuses, as a name entry waiting for its OK does.
     if (event->isAccepted() && Application && Application->MainForm == this) {
-        QCoreApplication::exit(0);
+        EndProgram();
         EndMessageBoxes();
     }
 }

@@ -19,3 +19,6 @@ QPoint HostPlace(QPoint designed);
 
 // Before the main window first shows.
 void PrepareMainWindow(QWidget& window);
+
+// Once the main window has closed: the program's run ends.
+void EndProgram();

@@ -120,3 +120,10 @@ void PrepareMainWindow(QWidget& window)
         QObject::connect(screen, &QScreen::availableGeometryChanged, &window, [] { FollowPageSize(); });
     window.installEventFilter(new RunEndWatch(&window));
 }
+
+void EndProgram()
+{
+    // Nothing to leave: a page's main loop never returns from exec(), whose own loop object went
+    // with main()'s stack when the browser took the loop over, and exit() would reach for it. The
+    // page ends the run as the main window hides (RunEndWatch).
+}
