@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
@@ -92,9 +93,11 @@ void StartHost()
 {
     // The families the layout's fonts map to on Linux, with the program: a browser offers a page
     // no installed font, and Qt's own DejaVu Sans alone draws other widths.
-    for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+    for (const char* file : {":/fonts/Vekso15Sans-Regular.ttf", ":/fonts/Vekso15Sans-Bold.ttf",
                              ":/fonts/DejaVuSans-Bold.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    // Liberation Sans cut to the characters the game draws, under a name of its own.
+    QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Vekso15 Sans"));
     WatchPageClose();
 }
 
