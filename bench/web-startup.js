@@ -42,11 +42,14 @@ async function serve(folder) {
     return { url: `http://127.0.0.1:${server.address().port}/`, counts, close: () => server.close() };
 }
 
-// Milliseconds from navigation to the first frame with anything drawn in Qt's screen.
+// Milliseconds from navigation to the first frame with anything drawn in Qt's screen, two ways:
+// "drawn", the end of the animation-frame callback that drew it (the browser commits that frame
+// as the callback returns, whatever tasks follow), and "seen", the next frame's look at the
+// canvas (what a script polling the page would see, later by every task queued in between).
 async function firstFrame(browser, site, throttled) {
     const context = await browser.newContext({ viewport: { width: 1000, height: 700 } });
     await context.addInitScript(() => {
-        const look = () => {
+        const drawn = () => {
             const host = document.querySelector("#screen > div");
             const root = host && host.shadowRoot;
             for (const canvas of root ? root.querySelectorAll("canvas") : []) {
@@ -54,15 +57,27 @@ async function firstFrame(browser, site, throttled) {
                     continue;
                 const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
                 for (let i = 3; i < data.length; i += 4 * 97) {
-                    if (data[i] !== 0) {
-                        window.firstFrameAt = performance.now();
-                        return;
-                    }
+                    if (data[i] !== 0)
+                        return true;
                 }
             }
-            requestAnimationFrame(look);
+            return false;
         };
-        requestAnimationFrame(look);
+        const request = window.requestAnimationFrame.bind(window);
+        // Qt paints in animation-frame callbacks: each one is checked the moment it returns.
+        window.requestAnimationFrame = callback => request(time => {
+            callback(time);
+            const end = performance.now();
+            if (window.drawnAt === undefined && drawn())
+                window.drawnAt = end;
+        });
+        const look = () => {
+            if (drawn())
+                window.seenAt = performance.now();
+            else
+                request(look);
+        };
+        request(look);
     });
     const page = await context.newPage();
     if (throttled) {
@@ -72,11 +87,11 @@ async function firstFrame(browser, site, throttled) {
     }
     site.counts.sent = site.counts.raw = 0;
     await page.goto(site.url);
-    await page.waitForFunction(() => window.firstFrameAt !== undefined, null, { timeout: 120000, polling: 20 });
-    const at = await page.evaluate(() => window.firstFrameAt);
+    await page.waitForFunction(() => window.seenAt !== undefined, null, { timeout: 120000, polling: 20 });
+    const { drawn, seen } = await page.evaluate(() => ({ drawn: window.drawnAt, seen: window.seenAt }));
     const bytes = { ...site.counts };
     await context.close();
-    return { at, ...bytes };
+    return { drawn: drawn === undefined ? seen : drawn, seen, ...bytes };
 }
 
 function median(values) {
@@ -102,8 +117,11 @@ function median(values) {
     floor.close();
     for (const throttled of [false, true]) {
         const g = results.game[throttled], f = results.floor[throttled];
-        const gt = median(g.map(r => r.at)), ft = median(f.map(r => r.at));
-        console.log(`${throttled ? "20 Mbit/s" : "loopback"}: first frame game ${gt.toFixed(0)} ms, floor ${ft.toFixed(0)} ms, ratio ${(gt / ft).toFixed(3)} (medians of ${g.length})`);
+        const line = what => {
+            const gt = median(g.map(r => r[what])), ft = median(f.map(r => r[what]));
+            return `game ${gt.toFixed(0)} ms, floor ${ft.toFixed(0)} ms, ratio ${(gt / ft).toFixed(3)}`;
+        };
+        console.log(`${throttled ? "20 Mbit/s" : "loopback"}: first frame drawn: ${line("drawn")}; seen: ${line("seen")} (medians of ${g.length})`);
         console.log(`  downloaded to the first frame: game ${g[0].raw} raw / ${g[0].sent} sent, floor ${f[0].raw} raw / ${f[0].sent} sent, ratios ${(g[0].raw / f[0].raw).toFixed(3)} raw, ${(g[0].sent / f[0].sent).toFixed(3)} sent`);
     }
 })().catch(error => {

@@ -18,6 +18,11 @@ QPoint HostPlace(QPoint designed)
     return designed;
 }
 
+QImage PictureDrawnAtBuild(const QString&, QSize)
+{
+    return {};
+}
+
 void PrepareMainWindow(QWidget&)
 {
 }

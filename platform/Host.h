@@ -2,6 +2,7 @@
 // the page around it and the storage that keeps its files.
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QString>
 
@@ -16,6 +17,10 @@ QString QtCatalogueFolder();
 
 // Where a window designed at this place on the classic desktop's screen is put on this one.
 QPoint HostPlace(QPoint designed);
+
+// A picture the build drew beforehand, stretched to this size in device pixels; a null image
+// where the host keeps none (every desktop: there the vector source draws as fast).
+QImage PictureDrawnAtBuild(const QString& svgResource, QSize devicePixels);
 
 // Before the main window first shows.
 void PrepareMainWindow(QWidget& window);

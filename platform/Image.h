@@ -1,6 +1,7 @@
 // A picture control: an SVG stretched to the control, or drawn at a size of its own.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -22,4 +23,7 @@ private:
     QString resource_;
     QSvgRenderer* svg_ = nullptr;
     QSize drawSize_;
+    // The build's own drawing of the picture at drawnFor_ device pixels, where there is one.
+    QImage drawn_;
+    QSize drawnFor_;
 };

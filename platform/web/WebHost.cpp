@@ -9,8 +9,11 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QResource>
 #include <QScreen>
 #include <QWidget>
+#include <cstring>
 #include <emscripten.h>
 
 namespace {
@@ -56,6 +59,61 @@ private:
     static void EndRun();
 };
 
+// The program is called back when the page has a moment to spare; where the browser has no idle
+// callbacks, a tenth of a second later.
+EM_JS(void, WhenPageIdle, (), {
+    const give = () => Module._vekso15_page_idle();
+    if (typeof requestIdleCallback === "function")
+        requestIdleCallback(give, { timeout: 1000 });
+    else
+        setTimeout(give, 100);
+});
+
+// Qt copies a window's icon into its title bar as a PNG when it makes the window, decoding and
+// encoding pictures on the way. The main window has no title bar here: the copy for the other
+// windows' title bars waits until the first frame is drawn and the page has a moment to spare.
+class IconWhenIdle : public QObject {
+public:
+    explicit IconWhenIdle(QWidget& window) : QObject(&window), icon(window.windowIcon())
+    {
+        pending = this;
+        window.setWindowIcon(QIcon());
+        QApplication::instance()->installEventFilter(this);
+    }
+
+    ~IconWhenIdle() override
+    {
+        if (pending == this)
+            pending = nullptr;
+    }
+
+    // The page has a moment to spare: the other windows get the icon, unless they have it.
+    static void Give()
+    {
+        if (pending) {
+            QApplication::setWindowIcon(pending->icon);
+            delete pending;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // A window is painted while its expose event is handled.
+        if (event->type() == QEvent::Expose) {
+            QApplication::instance()->removeEventFilter(this);
+            WhenPageIdle();
+        }
+        return false;
+    }
+
+private:
+    static IconWhenIdle* pending;
+    const QIcon icon;
+};
+
+IconWhenIdle* IconWhenIdle::pending = nullptr;
+
 EM_JS(void, TellPageRunEnded, (), {
     if (Module.veksoRunEnded)
         Module.veksoRunEnded();
@@ -82,6 +140,11 @@ void RunEndWatch::EndRun()
 }
 
 } // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void vekso15_page_idle()
+{
+    IconWhenIdle::Give();
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void vekso15_page_closing()
 {
@@ -111,12 +174,30 @@ QPoint HostPlace(QPoint designed)
     return designed + placeOffset;
 }
 
+QImage PictureDrawnAtBuild(const QString& svgResource, QSize devicePixels)
+{
+    // Drawn by the build's picture tool: premultiplied ARGB, a little-endian word a pixel, the
+    // browser's own byte order.
+    const QResource drawn(QStringLiteral(":/drawn/%1-%2x%3.argb")
+                              .arg(svgResource.section(QLatin1Char('/'), -1))
+                              .arg(devicePixels.width())
+                              .arg(devicePixels.height()));
+    if (!drawn.isValid())
+        return {};
+    const QByteArray pixels = drawn.uncompressedData();
+    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
+    if (pixels.size() != image.sizeInBytes())
+        return {};
+    std::memcpy(image.bits(), pixels.constData(), size_t(pixels.size()));
+    return image;
+}
+
 void PrepareMainWindow(QWidget& window)
 {
     // The page is the main window's frame: the browser's tab shows its caption.
     window.setWindowFlag(Qt::FramelessWindowHint);
     // The page draws the other windows' title bars, with the program's icon (Qt's own otherwise).
-    QApplication::setWindowIcon(window.windowIcon());
+    new IconWhenIdle(window);
     designedCentre = window.pos() + QPoint(window.width() / 2, window.height() / 2);
     FollowPageSize();
     if (QScreen* screen = QGuiApplication::primaryScreen())

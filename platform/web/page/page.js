@@ -38,16 +38,29 @@
         if (!response.ok || !response.body)
             throw new Error("vekso15.wasm: " + response.status);
         let received = 0;
+        let shown = false, compiled = false;
+        // The bar moves once a frame: the chunks come far more often on a fast line, and the
+        // same thread feeds the compiler.
+        const showReceived = () => {
+            shown = false;
+            if (compiled)
+                return;
+            $("progress").value = WasmBytes > 0 ? Math.min(received / WasmBytes, 1) : 0;
+            $("received").textContent = "Получено " + megabytes(received) + " из " + megabytes(WasmBytes) + " МБ";
+        };
         const counted = response.body.pipeThrough(new TransformStream({
             transform(chunk, controller) {
                 parts.push(chunk);
                 received += chunk.length;
-                $("progress").value = WasmBytes > 0 ? Math.min(received / WasmBytes, 1) : 0;
-                $("received").textContent = "Получено " + megabytes(received) + " из " + megabytes(WasmBytes) + " МБ";
+                if (!shown) {
+                    shown = true;
+                    requestAnimationFrame(showReceived);
+                }
                 controller.enqueue(chunk);
             },
         }));
         const module = await WebAssembly.compileStreaming(new Response(counted, { headers: { "Content-Type": "application/wasm" } }));
+        compiled = true;
         $("received").textContent = "Запуск…";
         return module;
     }
