@@ -27,8 +27,12 @@ void MakeProcessSettings()
     // in the next run and writes them whenever a dialog is destroyed. The game writes nothing
     // outside its working directory: those settings point where nothing can be read or created.
     // Windows keeps native settings in the registry, where no path reaches: there the custom
-    // colours are those every Qt program of the user shares.
+    // colours are those every Qt program of the user shares. In a browser Qt keeps its settings in
+    // the site's own storage, where no path reaches either, and reading Qt's default paths would
+    // be a measurable part of the page's start.
+#ifndef Q_OS_WASM
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+#endif
 
     // Screen readers get the game's own accounts of panels (their captions, their children in
     // reading order) and of grids (the fixed row as the column header), not Qt's generic ones.
