@@ -32,16 +32,15 @@
     }
 
     // The program's code, compiled as it arrives and counted for the progress bar; its bytes are
-    // kept for the service worker's cache, so that the first visit downloads them once. The
-    // compiler reads one branch of the download by itself; the page reads the other.
+    // kept for the service worker's cache, so that the first visit downloads them once.
     async function fetchProgram(parts) {
         const response = await fetch("vekso15.wasm");
         if (!response.ok || !response.body)
             throw new Error("vekso15.wasm: " + response.status);
-        const [forCompiler, forPage] = response.body.tee();
         let received = 0;
         let shown = false, compiled = false;
-        // The bar moves once a frame: the pieces come far more often on a fast line.
+        // The bar moves once a frame: the chunks come far more often on a fast line, and the
+        // same thread feeds the compiler.
         const showReceived = () => {
             shown = false;
             if (compiled)
@@ -49,24 +48,20 @@
             $("progress").value = WasmBytes > 0 ? Math.min(received / WasmBytes, 1) : 0;
             $("received").textContent = "Получено " + megabytes(received) + " из " + megabytes(WasmBytes) + " МБ";
         };
-        const counted = (async () => {
-            const reader = forPage.getReader();
-            for (;;) {
-                const { done, value } = await reader.read();
-                if (done)
-                    return;
-                parts.push(value);
-                received += value.length;
+        const counted = response.body.pipeThrough(new TransformStream({
+            transform(chunk, controller) {
+                parts.push(chunk);
+                received += chunk.length;
                 if (!shown) {
                     shown = true;
                     requestAnimationFrame(showReceived);
                 }
-            }
-        })();
-        const module = await WebAssembly.compileStreaming(new Response(forCompiler, { headers: { "Content-Type": "application/wasm" } }));
+                controller.enqueue(chunk);
+            },
+        }));
+        const module = await WebAssembly.compileStreaming(new Response(counted, { headers: { "Content-Type": "application/wasm" } }));
         compiled = true;
         $("received").textContent = "Запуск…";
-        await counted;
         return module;
     }
 
