@@ -107,8 +107,10 @@ function median(values) {
     const browser = await launch();
     const results = { game: { false: [], true: [] }, floor: { false: [], true: [] } };
     for (const throttled of [false, true]) {
+        // The order turns every round: a page loads a little slower after a heavier one closes.
         for (let run = 0; run < Number(runs); ++run) {
-            for (const [name, site] of [["game", game], ["floor", floor]])
+            const order = [["game", game], ["floor", floor]];
+            for (const [name, site] of run % 2 ? order.reverse() : order)
                 results[name][throttled].push(await firstFrame(browser, site, throttled));
         }
     }
