@@ -14,18 +14,38 @@ share_of() {
         -format '%[fx:mean]' info:
 }
 
-# expect <what> <screenshot> <check...>: takes the screenshot and runs the check on it until the
-# check passes; a window may take a while to be painted on a loaded machine.
+# expect <window> <what> <screenshot> <dx> <dy> <check> [arguments...]: takes the screenshot and
+# runs the check on it, at the point dx, dy from the window's origin, until the check passes: a
+# window may take a while to be painted on a loaded machine. The origin is read again for each
+# screenshot, so the check looks where the window is then. A failure says what the screen showed.
 expect() {
-    what=$1 shot=$2
-    shift 2
-    poll 15 shot_passes "$shot" "$@" || fail "$shot: $what"
+    poll 15 shot_passes "$@" || fail "$3: $2 ($(shot_seen "$@" | tr "\n" " "))"
 }
 
 shot_passes() {
-    shot=$1
-    shift
-    screenshot "$shot" && "$@"
+    window=$1 shot=$3 dx=$4 dy=$5 check=$6
+    shift 6
+    SHOT_TAKEN=no
+    read_origin "$window" 2>/dev/null
+    # A window gone has no origin: the check fails then, whatever the screen shows.
+    [ -n "$ORIGIN_Y" ] && screenshot "$shot" || return 1
+    SHOT_TAKEN=yes
+    "$check" "$shot" "$((ORIGIN_X + dx))" "$((ORIGIN_Y + dy))" "$@"
+}
+
+# What the last try saw: the point's colour with the window's origin then, or why there was no
+# screenshot to look at; whether the game still runs, and every window on the screen.
+shot_seen() {
+    if [ -z "$ORIGIN_Y" ]; then
+        echo "the window has gone;"
+    elif [ "$SHOT_TAKEN" = no ]; then
+        echo "no screenshot could be taken;"
+    else
+        set -- "$3" "$((ORIGIN_X + $4))" "$((ORIGIN_Y + $5))"
+        echo "$2,$3 shows $(pixel "$@") with the window's origin at $ORIGIN_X,$ORIGIN_Y;"
+    fi
+    if game_exited; then echo "the game has ended;"; else echo "the game runs;"; fi
+    echo "windows, bottom first: $(visible_windows_described)"
 }
 
 pixel_in() { [ "$(pixel "$1" "$2" "$3")" = "$4" ]; }
@@ -52,31 +72,29 @@ find_info_window() {
 }
 
 start_game
-read_origin "$MAIN_WINDOW"
-MAIN_X=$ORIGIN_X MAIN_Y=$ORIGIN_Y
 # The client area starts below the menu bar; the bottom strip under the box is window background.
-expect "no green strip under the box" info-main pixel_in info-main "$((MAIN_X + 4))" "$((MAIN_Y + 460))" "$BACKGROUND_GREEN"
+expect "$MAIN_WINDOW" "no green strip under the box" info-main 4 460 pixel_in "$BACKGROUND_GREEN"
 # One cell of the 4 x 4 board is empty, so the teal box shows over at least a sixteenth of it.
-expect "box shows too little teal" info-main share_in info-main "$((MAIN_X + BOX_X))" "$((MAIN_Y + 90))" 368 368 "$BOX_TEAL" 0.04
-expect "the banner looks blank" info-main drawn_in info-main "$((MAIN_X + 2))" "$((MAIN_Y + 21))" 373 67
+expect "$MAIN_WINDOW" "box shows too little teal" info-main "$BOX_X" 90 share_in 368 368 "$BOX_TEAL" 0.04
+expect "$MAIN_WINDOW" "the banner looks blank" info-main 2 21 drawn_in 373 67
 
 xdotool windowfocus --sync "$MAIN_WINDOW"
 xdotool key F1
 find_info_window "Помощь"
 [ "$X,$Y" = "$HELP_PLACE" ] || fail "help window at $X,$Y"
-expect "no white text area" info-help pixel_in info-help "$((X + 250))" "$((Y + 36))" "#FFFFFF"
+expect "$id" "no white text area" info-help 250 36 pixel_in "#FFFFFF"
 # The icon's dark red frame at the top left of its picture.
-expect "no icon frame" info-help pixel_in info-help "$((X + 16 + 1))" "$((Y + 8 + 16))" "#800000"
+expect "$id" "no icon frame" info-help $((16 + 1)) $((8 + 16)) pixel_in "#800000"
 
 # The "?" menu is the last: Left wraps round to it.
 choose_menu_item 1 Left
 find_info_window "Zorbalex"
 [ "$X,$Y" = "$PROJECT_PLACE" ] || fail "project window at $X,$Y"
-expect "the picture looks blank" info-project drawn_in info-project "$((X + 88))" "$Y" 161 41
+expect "$id" "the picture looks blank" info-project 88 0 drawn_in 161 41
 
 choose_menu_item 2 Left
 find_info_window "О программе"
-expect "the picture looks blank" info-about drawn_in info-about "$((X + 24))" "$((Y + 24))" 65 57
+expect "$id" "the picture looks blank" info-about 24 24 drawn_in 65 57
 xdotool key Return
 poll 15 window_gone "О программе" || fail "Enter left the about box open"
 

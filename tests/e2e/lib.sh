@@ -187,6 +187,17 @@ window_gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 # under Wine the game's windows belong to Wine's processes.
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
 visible_window_ids() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
+# Each visible window but the root as "title" at x,y wxh, in the order the X server stacks them
+# (bottom first), for a failure's message.
+visible_windows_described() (
+    screen_root=$(printf '%d' "$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')")
+    for window in $(xdotool search --onlyvisible --name '' 2>/dev/null | grep -vx "$screen_root"); do
+        read_origin "$window" 2>/dev/null
+        read_size "$window" 2>/dev/null
+        printf '"%s" at %s,%s %sx%s; ' "$(xdotool getwindowname "$window" 2>/dev/null)" \
+            "$ORIGIN_X" "$ORIGIN_Y" "$WIDTH" "$HEIGHT"
+    done
+)
 # new_window_besides <ids>: whether a window is visible that is not one of these (one a line).
 new_window_besides() { visible_window_ids | grep -qvxF "$1"; }
 more_windows_than() { [ "$(visible_windows)" -gt "$1" ]; }
