@@ -32,18 +32,23 @@ function fakeFS() {
     };
 }
 
-// A store over a map; put fails while full is set.
+// A store over a map; put fails while full is set, and everything once the connection is closed.
 function fakeStore(initial = {}) {
     const files = new Map(Object.entries(initial).map(([k, v]) => [k, Uint8Array.from(v)]));
     return {
-        files, full: false,
+        files, full: false, closed: false,
         async getAll() { return new Map(files); },
-        async get(name) { return files.has(name) ? files.get(name) : null; },
+        async get(name) {
+            if (this.closed)
+                throw new Error("InvalidStateError");
+            return files.has(name) ? files.get(name) : null;
+        },
         async put(name, bytes) {
-            if (this.full)
-                throw new Error("QuotaExceededError");
+            if (this.full || this.closed)
+                throw new Error(this.closed ? "InvalidStateError" : "QuotaExceededError");
             files.set(name, Uint8Array.from(bytes));
         },
+        close() { this.closed = true; },
     };
 }
 
@@ -177,6 +182,35 @@ const cases = {
         FS.writeFile("/data/vekso15.cfg", [6]);
         assert.strictEqual(await layer.keep("vekso15.cfg"), true);
         assert.strictEqual(local.getItem(journalKey("vekso15.cfg")), null);
+    },
+
+    async "a later version of the site gets the connection once the merge under way is stored"() {
+        const idle = fakeStore();
+        storage.attach(await storage.load(idle, fakeLocal()), fakeFS(), "/data", fakeLocks());
+        idle.onversionchange();
+        assert.strictEqual(idle.closed, true, "an idle tab steps aside at once");
+
+        const store = fakeStore({ "rekord5.res": [1] });
+        const local = fakeLocal();
+        const FS = fakeFS();
+        const layer = storage.attach(await storage.load(store, local), FS, "/data", fakeLocks());
+        const merge = 1000;
+        assert.strictEqual(await layer.lock(merge, "rekord5.res", true), true);
+        store.onversionchange();
+        FS.writeFile("/data/rekord5.res", [2]);
+        assert.strictEqual(await layer.keep("rekord5.res"), true);
+        assert.strictEqual(store.closed, false, "closed while the merge holds its lock");
+        layer.unlock(merge);
+        assert.strictEqual(store.closed, true);
+        assert.deepStrictEqual(bytes(store.files.get("rekord5.res")), [2]);
+        // After it the storage refuses: the file stays as last stored, and a closing write waits
+        // in the journal for the next start.
+        FS.writeFile("/data/rekord5.res", [3]);
+        assert.strictEqual(await layer.keep("rekord5.res"), false);
+        assert.deepStrictEqual(bytes(FS.files.get("/data/rekord5.res")), [2]);
+        FS.writeFile("/data/vekso15.cfg", [4]);
+        assert.strictEqual(layer.keepNow("vekso15.cfg"), true);
+        assert.deepStrictEqual(bytes(storage.decode(local.getItem(journalKey("vekso15.cfg")))), [4]);
     },
 };
 
