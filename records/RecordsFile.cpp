@@ -1,10 +1,10 @@
 // Disk access to records files: read through TFileStream, replaced whole; the formats and rules live apart.
 #include "records/RecordsFile.h"
 
-#include "platform/Exception.h"
-#include "platform/FileStream.h"
-#include "platform/RegularFile.h"
-#include "platform/SaveFile.h"
+#include "platform/files/Exception.h"
+#include "platform/files/FileStream.h"
+#include "platform/files/RegularFile.h"
+#include "platform/files/SaveFile.h"
 #include "records/RecordsTable.h"
 #include "records/RecordsTexts.h"
 
