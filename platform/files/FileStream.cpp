@@ -2,18 +2,12 @@
 #include "platform/files/FileStream.h"
 
 #include "platform/files/Exception.h"
+#include "platform/files/LockPatience.h"
 #include "platform/files/RegularFile.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QThread>
-
-namespace {
-
-// How long a lock is waited for before the file counts as one that cannot be opened.
-constexpr int LockPatienceMs = 5000;
-
-} // namespace
 
 TFileStream::TFileStream(const QString& fileName, Mode mode) : file_(fileName), name_(fileName)
 {

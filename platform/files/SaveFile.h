@@ -10,7 +10,7 @@ enum class ReplaceOutcome {
     Replaced,     // the name holds the new bytes, and they are on the disk
     NoNewFile,    // no new file could be made beside the old one (a read-only folder)
     NotReplaced,  // a write, flush or rename failed (a full disk), or the name is no writable regular file
-    NotKept,      // replaced, but the storage the files outlast the program in (a browser's) refused
+    NotKept,      // replaced, but the storage the files outlast the program in (Storage.h) refused
                   // the new bytes; the file is back as that storage holds it
 };
 

@@ -1,6 +1,7 @@
 // The folder lock over flock on a folder's descriptor on Unix, and a named mutex on Windows.
 #include "platform/files/ReplaceLock.h"
 
+#include "platform/files/LockPatience.h"
 #include "platform/files/RegularFile.h"
 
 #include <QDeadlineTimer>
@@ -19,9 +20,6 @@
 #endif
 
 namespace {
-
-// How long the lock is waited for, as long as the records file's own lock used to be.
-constexpr int LockPatienceMs = 5000;
 
 QString FolderOf(const QString& fileName)
 {

@@ -3,6 +3,7 @@
 // (the Web Locks API) stands in for the file lock, and taking it brings the file as the storage
 // holds it at that moment.
 #include "platform/files/FileLock.h"
+#include "platform/files/LockPatience.h"
 #include "platform/files/ReplaceLock.h"
 #include "platform/files/Storage.h"
 
@@ -29,8 +30,6 @@ QByteArray StorageName(const QString& fileName)
 int storageAnswer = -1;
 QEventLoop* waiting = nullptr;
 
-// A stream opened from its descriptor no longer knows its name in Qt: the name is the file
-// system's, from the descriptor.
 // A wait that begins in the handler of a page event returns to the page before the handler
 // has ended, and Qt, seeing the event not taken, would hand it to its next listener: a key
 // press would press the button again. The event ends here.
@@ -39,6 +38,8 @@ EM_JS(void, EndPageEvent, (), {
         window.event.stopImmediatePropagation();
 });
 
+// A stream opened from its descriptor no longer knows its name in Qt: the name is the file
+// system's, from the descriptor.
 EM_JS(void, StartLock, (int descriptor, int exclusive), {
     Module.veksoStorage.lock(Module.veksoStorage.nameOf(descriptor), exclusive != 0)
         .then(granted => Module._vekso15_storage_answer(granted ? 1 : 0),
@@ -95,9 +96,6 @@ EM_JS(void, StorageUnlock, (int descriptor), {
 EM_JS(void, StorageUnlockName, (const char* name), {
     Module.veksoStorage.unlock(UTF8ToString(name));
 });
-
-// How long a replacement waits for another tab's, as a desktop copy waits for another's.
-constexpr int LockPatienceMs = 5000;
 
 // The file a replacement holds the lock of: the program makes one replacement at a time.
 QByteArray replacedName;
