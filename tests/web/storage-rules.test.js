@@ -3,7 +3,7 @@
 // closing journal, the connection given up to a later version of the site.
 "use strict";
 const assert = require("assert");
-const storage = require("../../platform/web/page/storage.js");
+const storage = require("../../platform/host/web/page/storage.js");
 
 // A file system with the few calls the layer makes, over a map of paths; open gives a descriptor.
 function fakeFS() {
