@@ -168,15 +168,9 @@
             FS.chmod(folder, 0o555);
         FS.chdir(folder);
 
-        // A file's lock goes with the open that took it, as the system drops it when the file closes.
-        const closeStream = FS.close;
-        FS.close = stream => {
-            layer.unlock(stream);
-            return closeStream.call(FS, stream);
-        };
-
-        // The connection is given up to the later version once no merge is under way here and
-        // nothing waits to be stored; the files written after it meet a refused storage.
+        // The connection is given up to the later version once this tab holds no lock (no merge is
+        // under way) and waits on nothing (nothing is being stored); what it writes after that
+        // meets a refused storage.
         function stepAsideWhenIdle() {
             if (replaced && held.size === 0 && layer.busy === 0) {
                 replaced = false;
@@ -326,6 +320,13 @@
                 return true;
             },
         };
+        // A file's lock goes with the open that took it, as the system drops it when the file closes.
+        const closeStream = FS.close;
+        FS.close = stream => {
+            layer.unlock(stream);
+            return closeStream.call(FS, stream);
+        };
+
         return layer;
     }
 
