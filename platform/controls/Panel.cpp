@@ -4,6 +4,7 @@
 #include "platform/controls/Fonts.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -59,8 +60,8 @@ bool WholePixelShift(const QTransform& toDevice)
 }
 
 // The part of a face that differs from its back, the face without a caption, widened to be
-// centred on the face: its place is then known from its size alone, and the back blitted first
-// with it over the back make the face again, pixel for pixel.
+// centred on the face: its place is then known from its size alone, and the back with it blitted
+// on top makes the face again, pixel for pixel.
 QPixmap CaptionPiece(const QPixmap& face, const QPixmap& back)
 {
     const QImage drawn = face.toImage();
