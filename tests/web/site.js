@@ -1,11 +1,14 @@
-// What the browser tests share: a static server for the site (that can be cut off), Chromium
-// driven through playwright-core, and the game's board read from the main window's pixels.
+// What the browser tests share: a static server for the site (that can be cut off), the browser
+// the test runs in (Chromium through playwright-core, or Firefox ESR as VEKSO_BROWSER=firefox
+// asks, through firefox.js), and the game's board read from the main window's pixels.
 "use strict";
 
 const fs = require("fs");
 const http = require("http");
 const path = require("path");
 const { chromium } = require("playwright-core");
+
+const firefox = process.env.VEKSO_BROWSER === "firefox";
 
 const Types = {
     ".html": "text/html; charset=utf-8",
@@ -40,6 +43,8 @@ async function serve(folder) {
 }
 
 async function launch() {
+    if (firefox)
+        return require("./firefox.js").launch();
     return chromium.launch({
         executablePath: process.env.VEKSO_CHROMIUM || "/usr/bin/chromium",
         headless: true,
@@ -389,8 +394,17 @@ function movableCell(board) {
 }
 
 // A key of a Russian keyboard layout, as Chromium reports it with that layout active: the key's
-// Cyrillic letter with its physical code, optionally with Alt held (an access key).
+// Cyrillic letter with its physical code, optionally with Alt held (an access key). Firefox's
+// WebDriver types the letter without a physical code (it knows only a US layout's keys).
 async function russianKey(page, letter, code, { alt = false } = {}) {
+    if (firefox) {
+        if (alt)
+            await page.keyboard.down("Alt");
+        await page.keyboard.press(letter);
+        if (alt)
+            await page.keyboard.up("Alt");
+        return;
+    }
     const cdp = await page.context().newCDPSession(page);
     const modifiers = alt ? 1 : 0;
     await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", key: letter, code, modifiers,
@@ -419,15 +433,22 @@ async function mouseDrag(page, from, to, steps = 12) {
     await page.mouse.up();
 }
 
-// The same with one finger on a touch screen, through Chromium's own touch input.
+// The same with one finger on a touch screen, through Chromium's own touch input, or Firefox's
+// WebDriver touch actions.
 async function touchDrag(page, from, to, steps = 12) {
+    const along = i => ({ x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps });
+    if (firefox) {
+        await page.touchscreen.touchStart(from.x, from.y);
+        for (let i = 1; i <= steps; ++i)
+            await page.touchscreen.touchMove(along(i).x, along(i).y);
+        await page.touchscreen.touchEnd();
+        return;
+    }
     const cdp = await page.context().newCDPSession(page);
     const point = p => [{ x: p.x, y: p.y, id: 1 }];
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(from) });
-    for (let i = 1; i <= steps; ++i) {
-        const at = { x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps };
-        await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(at) });
-    }
+    for (let i = 1; i <= steps; ++i)
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(along(i)) });
     await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     await cdp.detach();
 }
