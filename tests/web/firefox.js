@@ -1,12 +1,17 @@
 // Debian's Firefox ESR driven over WebDriver BiDi through puppeteer-core, behind the part of
 // Playwright's browser, context and page that the scenarios call, so that each runs unchanged.
+// (Playwright's own Firefox is a patched build, and its BiDi path asks Firefox ESR for commands
+// it does not have yet.)
 "use strict";
 
 const puppeteer = require("puppeteer-core");
 
-// Playwright's glob as the scenarios write it ("**/name"): a request whose path ends so.
+// Whether a URL matches a glob as Playwright reads it: "**" any characters, "*" any but "/", and
+// every other character itself ("?" included).
 function matches(pattern, url) {
-    return new URL(url).pathname.endsWith(pattern.replace(/^\*\*/, ""));
+    const parts = pattern.split(/(\*\*|\*)/).map(part =>
+        part === "**" ? ".*" : part === "*" ? "[^/]*" : part.replace(/[.+?^${}()|[\]\\]/g, "\\$&"));
+    return new RegExp(`^${parts.join("")}$`).test(url);
 }
 
 // A page as Playwright's: Puppeteer's own where the two agree (mouse, keyboard, goto, evaluate of
