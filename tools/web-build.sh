@@ -3,7 +3,7 @@
 # The game for web browsers from Debian alone: in a Debian 13 tree (made once, kept in a cache)
 # builds or reuses Qt for WebAssembly, builds the game with the web preset, writes the site to
 # build-web/site, compresses what a server can send compressed, prints the site's download size
-# and runs the web tests in headless Chromium.
+# and runs the web tests in headless Chromium and Firefox ESR.
 # usage: tools/web-build.sh   (as root, or through sudo)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,7 +24,8 @@ fi
     cmake --preset web >/dev/null && cmake --build --preset web -j "$(nproc)"' sh "$root" "$qt"
 "$tree" "$root/tools/web/site-size.sh" "$root/build-web/site"
 
-# Playwright's library from npm, at the version the lock file pins, beside the build.
+# The browser drivers from npm (Playwright's and Puppeteer's), at the versions the lock file
+# pins, beside the build.
 deps="$root/build-web/web-test-deps"
 mkdir -p "$deps"
 cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$deps/"
