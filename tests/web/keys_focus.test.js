@@ -95,6 +95,18 @@ function windowCanvas(page, caption) {
     }, caption);
 }
 
+function windowClosed(game, caption) {
+    return s.until(`the window "${caption}" closed`, async () => !(await s.captions(game.page)).includes(caption));
+}
+
+// A menu opened by its keys and closed by Escape (the second leaves the menu bar).
+async function menuEscaped(game, opening) {
+    await keys(game, opening);
+    await menuShown(game);
+    await keys(game, "Escape Escape");
+    await menuClosed(game);
+}
+
 async function aboutBox(game) {
     await keys(game, "Alt+И Left О");
     await s.windowShown(game.page, "О программе");
@@ -104,19 +116,10 @@ async function aboutBox(game) {
 const Away = {
     "none": async () => {},
     "a press beside the game": game => game.screen.press(game.page, game.beside),
-    "the ? menu closed by Escape": async game => {
-        await keys(game, "Alt+И Left");
-        await menuShown(game);
-        await keys(game, "Escape Escape");
-        await menuClosed(game);
-    },
+    "the ? menu closed by Escape": game => menuEscaped(game, "Alt+И Left"),
     "Настройка re-opened, closed by Escape": async game => {
-        for (let i = 0; i < 2; ++i) {
-            await keys(game, "Alt+С");
-            await menuShown(game);
-            await keys(game, "Escape Escape");
-            await menuClosed(game);
-        }
+        await menuEscaped(game, "Alt+С");
+        await menuEscaped(game, "Alt+С");
     },
     "a menu closed by a press beside it": async game => {
         await keys(game, "Alt+И");
@@ -127,7 +130,7 @@ const Away = {
     "the about box closed by Enter": async game => {
         await aboutBox(game);
         await keys(game, "Enter");
-        await s.until("the about box closed", async () => !(await s.captions(game.page)).includes("О программе"));
+        await windowClosed(game, "О программе");
     },
     "the tab switched away and back": async game => {
         const other = await game.page.context().newPage();
@@ -142,7 +145,7 @@ const Away = {
         // Закрыть: at 92, 248, 121 x 25 in the window.
         const help = await windowCanvas(game.page, "Помощь");
         await game.screen.press(game.page, { x: help.x + 150, y: help.y + 260 });
-        await s.until("the help window closed", async () => !(await s.captions(game.page)).includes("Помощь"));
+        await windowClosed(game, "Помощь");
     },
     "the about box open, a press beside it": async game => {
         await aboutBox(game);
@@ -166,13 +169,7 @@ const Outcome = {
     "help shown": game => s.windowShown(game.page, "Помощь"),
     "a new deal": game => s.until("a new deal", () => s.drawnEmpty(game.page, game.board, 8)),
     "the game menu shown": menuShown,
-    "the about box closed": game => s.until("the about box closed", async () =>
-        !(await s.captions(game.page)).includes("О программе")),
-    "menu opened, closed, a new deal": game => Outcome["a new deal"](game),
-    "nothing for the browser, then Игра": async game => {
-        await keys(game, "Alt+И");
-        await menuShown(game);
-    },
+    "the about box closed": game => windowClosed(game, "О программе"),
 };
 
 // away step, gesture on the game, keys, what they must do.
@@ -186,8 +183,8 @@ const Cases = [
     ["the about box closed by Enter", "press on the banner", "F2", "a new deal"],
     ["the tab switched away and back", "press on the banner", "F1", "help shown"],
     ["the about box open, a press beside it", "press on the about box", "Enter", "the about box closed"],
-    ["a press beside the game", "press on the banner", "Alt+И Escape Escape F2", "menu opened, closed, a new deal"],
-    ["a press beside the game", "press on the banner", "Alt+F Alt+E", "nothing for the browser, then Игра"],
+    ["a press beside the game", "press on the banner", "Alt+И Escape Escape F2", "a new deal"],
+    ["a press beside the game", "press on the banner", "Alt+F Alt+E Alt+И", "the game menu shown"],
     // The keyboard stays with the game as its menus and windows close, as on the desktop.
     ["none", "none", "Alt+И Left Escape Escape F2", "a new deal"],
     ["the help window closed by its button", "none", "F2", "a new deal"],
