@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 
+#include <QInputMethod>
 #include <QWidget>
 #include <QWindow>
 #include <emscripten.h>
@@ -20,6 +21,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vekso15_keyboard_window()
     return window && window->isVisible() ? int(window->winId()) : 0;
 }
 
+// Qt's text input takes the keys where a text field has the focus: what a key types reaches Qt
+// through it alone.
+extern "C" EMSCRIPTEN_KEEPALIVE void vekso15_show_text_input()
+{
+    QGuiApplication::inputMethod()->show();
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE int vekso15_menu_open()
 {
     return QApplication::activePopupWidget() != nullptr;
@@ -28,7 +36,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vekso15_menu_open()
 // Qt listens for keys on each window's element and on its own text input in the page's body, and
 // gives a window's canvas (its element Module.specialHTMLTargets names) the focus only as it
 // opens. So:
-// - a press on a window gives it the keyboard, unless the focus is in it or in Qt's text input;
+// - a press on a window gives it the keyboard, unless the focus is in it or in Qt's text input:
+//   its canvas at once, Qt's text input as the press ends where Qt has given a text field the
+//   focus (as the press begins, Qt has not yet seen it);
 // - the focus dropped to the page (a menu or a window closed, Qt moving it between its elements)
 //   goes to the window Qt hands the keys to, unless the player pressed beside the game with no
 //   menu open: on a desktop that press makes another window active, while a press that closes a
@@ -51,7 +61,8 @@ EM_JS(void, ListenForKeys, (), {
         if (canvas && canvas.isConnected)
             canvas.focus({ preventScroll: true });
     };
-    let pressedBeside = false;
+    const toTextInput = () => Module._vekso15_show_text_input();
+    let pressedBeside = false, textInputAfterPress = false;
     addEventListener("pointerdown", event => {
         const pressed = windowOf(event);
         if (!pressed) {
@@ -60,9 +71,18 @@ EM_JS(void, ListenForKeys, (), {
             return;
         }
         const focused = deepest();
-        if (!pressed.contains(focused) && !qtInput(focused))
+        if (!pressed.contains(focused) && !qtInput(focused)) {
             give(pressed.querySelector("canvas.qt-window-content"));
+            textInputAfterPress = true;
+        }
     }, true);
+    for (const type of ["pointerup", "pointercancel"]) {
+        addEventListener(type, () => {
+            if (textInputAfterPress)
+                toTextInput();
+            textInputAfterPress = false;
+        }, true);
+    }
     addEventListener("focusout", event => {
         if (event.relatedTarget || pressedBeside || !ofGame(event.composedPath()[0]))
             return;
@@ -70,8 +90,9 @@ EM_JS(void, ListenForKeys, (), {
             const focused = document.activeElement;
             if (!document.hasFocus() || (focused && focused !== document.body))
                 return;
+            toTextInput();
             const id = Module._vekso15_keyboard_window();
-            if (id)
+            if (id && !qtInput(deepest()))
                 give(Module.specialHTMLTargets["!qtwindow" + id]);
         });
     }, true);

@@ -70,6 +70,8 @@ const Keys = {
     // Letters that name no menu: Chromium's own menu on Linux otherwise.
     "Alt+F": page => page.keyboard.press("Alt+KeyF"),
     "Alt+E": page => page.keyboard.press("Alt+KeyE"),
+    // A name typed: its keys reach Qt as the text they type in Qt's text input.
+    "Аня": page => page.keyboard.type("Аня"),
 };
 
 async function keys(game, names) {
@@ -147,6 +149,16 @@ const Away = {
         await game.screen.press(game.page, { x: help.x + 150, y: help.y + 260 });
         await windowClosed(game, "Помощь");
     },
+    "the name entry open, a press beside it": async game => {
+        const board = await s.dealtBoard(game.page);
+        for (const from of s.solve3(board.cells)) {
+            const blank = board.cells.indexOf(0);
+            await game.screen.drag(game.page, board.centres[from], board.centres[blank]);
+            [board.cells[blank], board.cells[from]] = [board.cells[from], 0];
+        }
+        await s.windowShown(game.page, "Браво !");
+        await game.screen.press(game.page, game.beside);
+    },
     "the about box open, a press beside it": async game => {
         await aboutBox(game);
         await game.screen.press(game.page, game.beside);
@@ -162,6 +174,10 @@ const Gesture = {
         const about = await windowCanvas(game.page, "О программе");
         await game.screen.press(game.page, { x: about.x + 20, y: about.y + 20 });
     },
+    "press on the name entry's text": async game => {
+        const entry = await windowCanvas(game.page, "Браво !");
+        await game.screen.press(game.page, { x: entry.x + 10, y: entry.y + 10 });
+    },
 };
 
 // What the keys must have done.
@@ -170,6 +186,11 @@ const Outcome = {
     "a new deal": game => s.until("a new deal", () => s.drawnEmpty(game.page, game.board, 8)),
     "the game menu shown": menuShown,
     "the about box closed": game => windowClosed(game, "О программе"),
+    // The records file holds the name in code page 1251, after its length.
+    "the name stored": game => s.until("the name stored", async () => {
+        const records = (await s.storedFiles(game.page))["rekord3.res"];
+        return records && records.slice(0, 4).join() === [3, 0xC0, 0xED, 0xFF].join();
+    }),
 };
 
 // away step, gesture on the game, keys, what they must do.
@@ -183,6 +204,7 @@ const Cases = [
     ["the about box closed by Enter", "press on the banner", "F2", "a new deal"],
     ["the tab switched away and back", "press on the banner", "F1", "help shown"],
     ["the about box open, a press beside it", "press on the about box", "Enter", "the about box closed"],
+    ["the name entry open, a press beside it", "press on the name entry's text", "Аня Enter", "the name stored"],
     ["a press beside the game", "press on the banner", "Alt+И Escape Escape F2", "a new deal"],
     ["a press beside the game", "press on the banner", "Alt+F Alt+E Alt+И", "the game menu shown"],
     // The keyboard stays with the game as its menus and windows close, as on the desktop.
@@ -194,10 +216,12 @@ s.run(async ({ browser, site }) => {
     const failed = [];
     for (const screen of [Mouse, Finger]) {
         const context = await s.newContext(browser, screen.options);
-        // Every key pressed in the page: once dispatched, whether something kept it from the browser.
+        // Every key pressed in the page: once dispatched, whether something kept it from the
+        // browser, or it went to Qt's text input, where a letter types for Qt and Enter does
+        // nothing of the browser's (the input is in no form).
         await context.addInitScript(() => {
             window.keysPressed = [];
-            addEventListener("keydown", event => keysPressed.push(event), true);
+            addEventListener("keydown", event => keysPressed.push({ event, typed: "data-qinputcontext" in event.composedPath()[0] }), true);
         });
         await s.startReadable(context, site.url);
         for (const [away, gesture, names, outcome] of Cases) {
@@ -212,7 +236,9 @@ s.run(async ({ browser, site }) => {
                 await Gesture[gesture](game);
                 await game.page.evaluate(() => { keysPressed.length = 0; });
                 await keys(game, names);
-                const browserGot = await game.page.evaluate(() => keysPressed.filter(k => !k.defaultPrevented).map(k => k.key));
+                const browserGot = await game.page.evaluate(() => keysPressed
+                    .filter(k => !k.event.defaultPrevented && !(k.typed && (k.event.key.length === 1 || k.event.key === "Enter")))
+                    .map(k => k.event.key));
                 s.expect(browserGot.length === 0, `keys left to the browser: ${browserGot.join(", ")}`);
                 await Outcome[outcome](game);
                 console.log(`ok    ${label}`);
