@@ -43,7 +43,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vekso15_menu_open()
 //   goes to the window Qt hands the keys to, unless the player pressed beside the game with no
 //   menu open: on a desktop that press makes another window active, while a press that closes a
 //   menu goes to the menu. A page that has lost the focus to the browser keeps it there, so that
-//   the keyboard can leave the game;
+//   the keyboard can leave the game. Firefox drops the focus of an element that hides or leaves
+//   the page without a focusout: there Qt's changes to its elements are watched for it;
 // - Alt with a key, Alt alone and F10 open the browser's menus on Windows and Linux, where a
 //   desktop has none: while the game has the keyboard they go to Qt alone. On a Mac, Option with
 //   a key types a character and opens no menu.
@@ -83,18 +84,37 @@ EM_JS(void, ListenForKeys, (), {
             textInputAfterPress = false;
         }, true);
     }
+    const giveBack = () => {
+        const focused = document.activeElement;
+        if (!document.hasFocus() || (focused && focused !== document.body))
+            return;
+        toTextInput();
+        const id = Module._vekso15_keyboard_window();
+        if (id && !qtInput(deepest()))
+            give(Module.specialHTMLTargets["!qtwindow" + id]);
+    };
+    let inGame = false;
+    const watched = new WeakSet();
+    const dropped = new MutationObserver(() => {
+        if (inGame && document.activeElement === document.body) {
+            inGame = false;
+            giveBack();
+        }
+    });
+    addEventListener("focusin", event => {
+        const target = event.composedPath()[0];
+        inGame = ofGame(target);
+        const root = target.getRootNode();
+        if (inGame && !watched.has(root)) {
+            watched.add(root);
+            dropped.observe(root, { subtree: true, childList: true, attributes: true, attributeFilter: ["style", "class"] });
+        }
+    }, true);
     addEventListener("focusout", event => {
+        inGame = false;
         if (event.relatedTarget || pressedBeside || !ofGame(event.composedPath()[0]))
             return;
-        queueMicrotask(() => {
-            const focused = document.activeElement;
-            if (!document.hasFocus() || (focused && focused !== document.body))
-                return;
-            toTextInput();
-            const id = Module._vekso15_keyboard_window();
-            if (id && !qtInput(deepest()))
-                give(Module.specialHTMLTargets["!qtwindow" + id]);
-        });
+        queueMicrotask(giveBack);
     }, true);
     const mac = /Mac|iPhone|iPad/.test(navigator.platform);
     const browserMenuKey = event => event.key === "F10" || event.key === "Alt" ||
