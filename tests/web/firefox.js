@@ -14,10 +14,38 @@ function matches(pattern, url) {
     return new RegExp(`^${parts.join("")}$`).test(url);
 }
 
-// A page as Playwright's: Puppeteer's own where the two agree (mouse, keyboard, goto, evaluate of
-// one argument, title, reload, bringToFront, screenshot, close), the rest here.
+// An object that answers with its own members where given, else with the target's.
+function overlay(target, own) {
+    return new Proxy(target, {
+        get(target, name) {
+            if (Object.hasOwn(own, name))
+                return own[name];
+            const value = Reflect.get(target, name);
+            return typeof value === "function" ? value.bind(target) : value;
+        },
+    });
+}
+
+// Playwright's keyboard: a press may name modifiers to hold ("Alt+KeyF").
+function wrapKeyboard(keyboard) {
+    return overlay(keyboard, {
+        press: async (keys, options) => {
+            const held = keys.split(/\+(?!$)/);
+            const key = held.pop();
+            for (const modifier of held)
+                await keyboard.down(modifier);
+            await keyboard.press(key, options);
+            for (const modifier of held.reverse())
+                await keyboard.up(modifier);
+        },
+    });
+}
+
+// A page as Playwright's: Puppeteer's own where the two agree (mouse, touchscreen, goto, evaluate
+// of one argument, title, reload, bringToFront, screenshot, close), the rest here.
 function wrapPage(page, context) {
     const own = {
+        keyboard: wrapKeyboard(page.keyboard),
         context: () => context,
         addInitScript: script => page.evaluateOnNewDocument(script),
         isVisible: async selector => {
@@ -40,14 +68,7 @@ function wrapPage(page, context) {
             return wrapped;
         },
     };
-    const wrapped = new Proxy(page, {
-        get(target, name) {
-            if (Object.hasOwn(own, name))
-                return own[name];
-            const value = Reflect.get(target, name);
-            return typeof value === "function" ? value.bind(target) : value;
-        },
-    });
+    const wrapped = overlay(page, own);
     return wrapped;
 }
 
