@@ -53,16 +53,23 @@ async function launch() {
     });
 }
 
-// Polls until check gives a true value; fails with what it last gave after the deadline.
+// Polls until check gives a true value; fails with what it last gave after the deadline. A check
+// that throws is asked again: it may have looked at a frame drawn between two states (a tile on
+// its way), which the next frame replaces.
 async function until(what, check, timeoutMs = 20000) {
     const deadline = Date.now() + timeoutMs;
-    let last;
     for (;;) {
-        last = await check();
-        if (last)
-            return last;
+        let last;
+        try {
+            const value = await check();
+            if (value)
+                return value;
+            last = JSON.stringify(value);
+        } catch (error) {
+            last = `threw ${error.message}`;
+        }
         if (Date.now() > deadline)
-            throw new Error(`timed out waiting for ${what} (last: ${JSON.stringify(last)})`);
+            throw new Error(`timed out waiting for ${what} (last: ${last})`);
         await new Promise(resolve => setTimeout(resolve, 50));
     }
 }
