@@ -128,8 +128,9 @@
     }
 
     // The folder the program works in, over Emscripten's file system FS, mirroring the storage.
-    // locks is the Web Locks API (navigator.locks), absent in an insecure context.
-    function attach(loaded, FS, folder, locks) {
+    // locks is the Web Locks API (navigator.locks), absent in an insecure context; stored, if
+    // given, hears the name of each file the storage has taken.
+    function attach(loaded, FS, folder, locks, stored) {
         const { store, local } = loaded;
         const held = new Map();
         const path = name => folder + "/" + name;
@@ -230,6 +231,8 @@
                     // A closing write still in the journal is older than this one.
                     forget(name);
                     await store.put(name, bytes);
+                    if (stored)
+                        stored(name);
                     return true;
                 } catch (error) {
                     restore(name, await store.get(name).catch(() => null));
