@@ -8,6 +8,9 @@ file(COPY_FILE ${RESOURCES}/icon.svg ${SITE}/icons/icon.svg)
 foreach(size 32 48 64 128 256)
   file(COPY_FILE ${RESOURCES}/icons/hicolor/${size}x${size}/apps/vekso15.png ${SITE}/icons/icon-${size}.png)
 endforeach()
+# The launcher's icons of the manifest, and the one a launcher may cut to its own shape.
+file(COPY ${RESOURCES}/icons/web/icon-192.png ${RESOURCES}/icons/web/icon-512.png
+     ${RESOURCES}/icons/web/icon-maskable-512.png DESTINATION ${SITE}/icons)
 file(COPY_FILE ${LICENSE} ${SITE}/licences/vekso15.txt)
 foreach(licence IN LISTS LICENCES)
   # /usr/share/doc/<package>/copyright
