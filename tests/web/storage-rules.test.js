@@ -2,7 +2,7 @@
 // bringing the stored file, a refused write leaving the stored bytes, the closing journal.
 "use strict";
 const assert = require("assert");
-const storage = require("../../platform/web/page/storage.js");
+const storage = require("../../platform/host/web/page/storage.js");
 
 // A file system with the few calls the layer makes, over a map of paths.
 function fakeFS() {
