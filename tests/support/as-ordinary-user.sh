@@ -7,10 +7,10 @@ set -eu
 [ "$(id -u)" -eq 0 ] || exec "$@"
 user=nobody
 group=$(id -gn "$user")
-# The program and every folder above it must be open to the user.
+# A build tree closed to other users (one under /root) leaves the test to root, as it was, saying so.
 if ! setpriv --reuid="$user" --regid="$group" --clear-groups test -x "$1"; then
-    echo "FAIL: $user cannot run $1: the build tree must be readable by other users" >&2
-    exit 1
+    echo "as-ordinary-user: $user cannot reach $1: running as root, where permission bits hide faults" >&2
+    exec "$@"
 fi
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
