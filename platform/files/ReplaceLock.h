@@ -22,7 +22,8 @@ public:
     bool Held() const { return held_; }
 
 private:
-    // The folder's descriptor on Unix, the folder's named mutex on Windows; -1 for none.
+    // The folder's descriptor on Unix, the folder's named mutex on Windows, the lock's holder in a
+    // browser; -1 for none.
     intptr_t handle_ = -1;
     bool held_ = false;
 };

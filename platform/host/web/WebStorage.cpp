@@ -41,13 +41,14 @@ EM_JS(void, EndPageEvent, (), {
 // A stream opened from its descriptor no longer knows its name in Qt: the name is the file
 // system's, from the descriptor.
 EM_JS(void, StartLock, (int descriptor, int exclusive), {
-    Module.veksoStorage.lock(Module.veksoStorage.nameOf(descriptor), exclusive != 0)
+    Module.veksoStorage.lockOpen(descriptor, exclusive != 0)
         .then(granted => Module._vekso15_storage_answer(granted ? 1 : 0),
               () => Module._vekso15_storage_answer(0));
 });
 
-EM_JS(void, StartNamedLock, (const char* name), {
-    Module.veksoStorage.lock(UTF8ToString(name), true)
+// A replacement's lock is held by the replacement: its address, while it lives.
+EM_JS(void, StartNamedLock, (intptr_t holder, const char* name), {
+    Module.veksoStorage.lock(holder, UTF8ToString(name), true)
         .then(granted => Module._vekso15_storage_answer(granted ? 1 : 0),
               () => Module._vekso15_storage_answer(0));
 });
@@ -90,15 +91,13 @@ EM_JS(int, StorageKeepNow, (const char* name), {
 });
 
 EM_JS(void, StorageUnlock, (int descriptor), {
-    Module.veksoStorage.unlock(Module.veksoStorage.nameOf(descriptor));
+    Module.veksoStorage.unlockOpen(descriptor);
 });
 
-EM_JS(void, StorageUnlockName, (const char* name), {
-    Module.veksoStorage.unlock(UTF8ToString(name));
+EM_JS(void, StorageUnlockHolder, (intptr_t holder), {
+    Module.veksoStorage.unlock(holder);
 });
 
-// The file a replacement holds the lock of: the program makes one replacement at a time.
-QByteArray replacedName;
 
 } // namespace
 
@@ -136,18 +135,19 @@ ReplaceLock::ReplaceLock(const QString& fileName)
         held_ = true;
         return;
     }
-    replacedName = StorageName(fileName);
+    const QByteArray name = StorageName(fileName);
+    const auto holder = reinterpret_cast<intptr_t>(this);
     const QDeadlineTimer deadline(LockPatienceMs);
-    while (!AwaitStorage([] { StartNamedLock(replacedName.constData()); })) {
+    while (!AwaitStorage([&] { StartNamedLock(holder, name.constData()); })) {
         if (deadline.hasExpired())
             return;
     }
-    handle_ = 0;
+    handle_ = holder;
     held_ = true;
 }
 
 ReplaceLock::~ReplaceLock()
 {
     if (handle_ != -1)
-        StorageUnlockName(replacedName.constData());
+        StorageUnlockHolder(handle_);
 }

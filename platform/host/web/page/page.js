@@ -123,7 +123,8 @@
         }
         const parts = [];
         const [loaded, module] = await Promise.all([
-            VeksoStorage.open(window.indexedDB, local),
+            // An older version of the site in another tab holds the storage until that tab closes.
+            VeksoStorage.open(window.indexedDB, local, () => { $("blocked").hidden = false; }),
             fetchProgram(parts),
             script("qtloader.js"),
             script("vekso15.js"),

@@ -11,17 +11,25 @@
     const JournalPrefix = "vekso15:closing:";
     const LockPrefix = "vekso15:";
 
-    // The object store, or null where the browser offers none (a private window may refuse it).
-    async function openDatabase(indexedDB) {
+    // The database's version: a later site that changes what it keeps opens it at a higher one.
+    const DatabaseVersion = 1;
+
+    // The connection, or null where the browser offers none (a private window may refuse it). An
+    // open that another tab's older connection holds up is waited out, the player told why
+    // (blocked is called): taking it for no storage would start with the defaults and no records.
+    async function openDatabase(indexedDB, blocked) {
         if (!indexedDB)
             return null;
         try {
             return await new Promise((resolve, reject) => {
-                const request = indexedDB.open(DatabaseName, 1);
-                request.onupgradeneeded = () => request.result.createObjectStore(StoreName);
+                const request = indexedDB.open(DatabaseName, DatabaseVersion);
+                request.onupgradeneeded = () => {
+                    if (!request.result.objectStoreNames.contains(StoreName))
+                        request.result.createObjectStore(StoreName);
+                };
                 request.onsuccess = () => resolve(request.result);
                 request.onerror = () => reject(request.error);
-                request.onblocked = () => reject(new Error("blocked"));
+                request.onblocked = () => blocked();
             });
         } catch (error) {
             return null;
@@ -38,9 +46,17 @@
         });
     }
 
-    // The three operations the folder needs of IndexedDB; tests give an object with the same ones.
+    // The operations the folder needs of IndexedDB; tests give an object with the same ones. When a
+    // later version of the site asks for the database, the connection is closed, at once unless
+    // the folder has something to store first (it sets onversionchange).
     function databaseStore(db) {
-        return {
+        const database = {
+            onversionchange() {
+                database.close();
+            },
+            close() {
+                db.close();
+            },
             async getAll() {
                 const files = new Map();
                 await transaction(db, "readonly", store => {
@@ -72,6 +88,8 @@
                 });
             },
         };
+        db.onversionchange = () => database.onversionchange();
+        return database;
     }
 
     function journalEntries(local) {
@@ -131,7 +149,14 @@
     // locks is the Web Locks API (navigator.locks), absent in an insecure context.
     function attach(loaded, FS, folder, locks) {
         const { store, local } = loaded;
+        // The release of each lock by its holder: an open of a file (its stream) or a replacement.
+        // Web Locks grant a name to any number of shared holders, in this tab as in others, so
+        // each holder gives back its own.
         const held = new Map();
+        // Each file as last known stored, for a refused write when the storage cannot say.
+        const stored = new Map(loaded.files);
+        // A later version of the site waits for this tab's connection.
+        let replaced = false;
         const path = name => folder + "/" + name;
 
         FS.mkdirTree(folder);
@@ -142,6 +167,22 @@
         if (!store)
             FS.chmod(folder, 0o555);
         FS.chdir(folder);
+
+        // The connection is given up to the later version once this tab holds no lock (no merge is
+        // under way) and waits on nothing (nothing is being stored); what it writes after that
+        // meets a refused storage.
+        function stepAsideWhenIdle() {
+            if (replaced && held.size === 0 && layer.busy === 0) {
+                replaced = false;
+                store.close();
+            }
+        }
+        if (store) {
+            store.onversionchange = () => {
+                replaced = true;
+                stepAsideWhenIdle();
+            };
+        }
 
         function readLocal(name) {
             try {
@@ -168,54 +209,72 @@
             }
         }
 
+        // Whether the name is granted to this holder now; no Web Locks grant every holder.
+        function request(holder, name, exclusive) {
+            if (!locks) {
+                held.set(holder, () => {});
+                return Promise.resolve(true);
+            }
+            return new Promise(resolve => {
+                locks.request(LockPrefix + name, { mode: exclusive ? "exclusive" : "shared", ifAvailable: true },
+                    lock => {
+                        if (!lock) {
+                            resolve(false);
+                            return undefined;
+                        }
+                        // Held until released, or until the tab closes.
+                        return new Promise(release => {
+                            held.set(holder, release);
+                            resolve(true);
+                        });
+                    }).catch(() => resolve(false));
+            });
+        }
+
         const layer = {
-            // The bare name of the file open at a descriptor of the program's.
-            nameOf(descriptor) {
-                const stream = FS.getStream(descriptor);
-                return stream ? stream.path.slice(stream.path.lastIndexOf("/") + 1) : "";
-            },
             closing: false,
             // How many calls the program is waiting on; the page holds input back meanwhile.
             busy: 0,
 
-            // Takes the lock on a file's name if no tab holds a conflicting one, then brings the
-            // file as stored. False when the lock is held elsewhere (the program tries again).
-            async lock(name, exclusive) {
+            // Takes a lock on a file's name for its holder if no other holder, in this tab or
+            // another, holds a conflicting one, then brings the file as stored. False when the
+            // lock is held elsewhere (the program tries again).
+            async lock(holder, name, exclusive) {
                 ++layer.busy;
                 try {
-                    if (locks) {
-                        const granted = await new Promise(resolve => {
-                            locks.request(LockPrefix + name, { mode: exclusive ? "exclusive" : "shared", ifAvailable: true },
-                                lock => {
-                                    if (!lock) {
-                                        resolve(false);
-                                        return undefined;
-                                    }
-                                    return new Promise(release => {
-                                        held.set(name, release);
-                                        resolve(true);
-                                    });
-                                }).catch(() => resolve(false));
-                        });
-                        if (!granted)
-                            return false;
-                    }
+                    if (!await request(holder, name, exclusive))
+                        return false;
                     if (store) {
-                        const stored = await store.get(name).catch(() => null);
-                        if (stored)
-                            FS.writeFile(path(name), stored);
+                        const bytes = await store.get(name).catch(() => null);
+                        if (bytes) {
+                            stored.set(name, bytes);
+                            FS.writeFile(path(name), bytes);
+                        }
                     }
                     return true;
                 } finally {
                     --layer.busy;
+                    stepAsideWhenIdle();
                 }
             },
 
-            unlock(name) {
-                const release = held.get(name);
-                held.delete(name);
-                if (release)
-                    release();
+            unlock(holder) {
+                const release = held.get(holder);
+                if (!release)
+                    return;
+                held.delete(holder);
+                release();
+                stepAsideWhenIdle();
+            },
+
+            // The same for the open at a descriptor of the program's, named by its bare name.
+            lockOpen(descriptor, exclusive) {
+                const stream = FS.getStream(descriptor);
+                return layer.lock(stream, stream.path.slice(stream.path.lastIndexOf("/") + 1), exclusive);
+            },
+
+            unlockOpen(descriptor) {
+                layer.unlock(FS.getStream(descriptor));
             },
 
             // Stores the file as the program left it; false when the storage refused it, the file
@@ -230,12 +289,14 @@
                     // A closing write still in the journal is older than this one.
                     forget(name);
                     await store.put(name, bytes);
+                    stored.set(name, bytes);
                     return true;
                 } catch (error) {
-                    restore(name, await store.get(name).catch(() => null));
+                    restore(name, await store.get(name).catch(() => stored.get(name) ?? null));
                     return false;
                 } finally {
                     --layer.busy;
+                    stepAsideWhenIdle();
                 }
             },
 
@@ -259,13 +320,21 @@
                 return true;
             },
         };
+        // A file's lock goes with the open that took it, as the system drops it when the file closes.
+        const closeStream = FS.close;
+        FS.close = stream => {
+            layer.unlock(stream);
+            return closeStream.call(FS, stream);
+        };
+
         return layer;
     }
 
     const api = {
         JournalPrefix,
-        async open(indexedDB, local) {
-            const db = await openDatabase(indexedDB);
+        // blocked is told when an older tab holds the database up; the open goes on waiting.
+        async open(indexedDB, local, blocked = () => {}) {
+            const db = await openDatabase(indexedDB, blocked);
             return load(db ? databaseStore(db) : null, local ?? null);
         },
         load,
