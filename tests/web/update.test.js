@@ -1,6 +1,6 @@
-// Updates arrive whatever the server's cache headers: two builds of the site made from this one
-// (each marked in its page, its loader glue and its code), the first visited, the second deployed
-// to the same address, then three more visits; the second and third must run the new build
+// Updates arrive whatever the server's cache headers (and through the serving command): two
+// builds of the site made from this one (each marked in its page, its loader glue and its code),
+// the first visited, the second deployed to the same address, then three more visits; the second and third must run the new build
 // whole, the old cache must be gone and the new one hold the new build's files only, and a page
 // of the old build still open keeps its game. Prints the table of which build each visit ran.
 "use strict";
@@ -9,7 +9,7 @@ const fs = require("fs");
 const http = require("http");
 const os = require("os");
 const path = require("path");
-const { execFileSync } = require("child_process");
+const { execFileSync, spawn } = require("child_process");
 const s = require("./site.js");
 
 const Types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
@@ -18,11 +18,13 @@ const Types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", "
 const Day = 24 * 3600 * 1000;
 
 // What servers send that a browser may keep a file by: each case's headers, besides the build's
-// date in Last-Modified (answered with 304 where the browser asks with that date).
+// date in Last-Modified (answered with 304 where the browser asks with that date); last, the
+// serving command's own (tools/web-serve.sh), the site copied into the folder it serves.
 const Cases = [
     { name: "max-age=600", headers: { "Cache-Control": "public, max-age=600" } },
     { name: "dated 30 days back", headers: {} },
     { name: "no-cache", headers: { "Cache-Control": "no-cache" } },
+    { name: "tools/web-serve.sh", command: true },
 ];
 
 function uleb(value) {
@@ -102,6 +104,32 @@ async function deployableServer() {
             Object.assign(state, { build, headers, date: Date.now() - daysBack * Day });
         },
         close: () => new Promise(resolve => server.close(resolve)),
+    };
+}
+
+// The serving command on a free port over a folder a deploy replaces the site in.
+async function servingCommand(work) {
+    const folder = path.join(work, "served");
+    fs.mkdirSync(folder);
+    fs.writeFileSync(path.join(folder, "index.html"), "");
+    const port = await new Promise(resolve => {
+        const probe = http.createServer().listen(0, "127.0.0.1", () => {
+            const { port } = probe.address();
+            probe.close(() => resolve(port));
+        });
+    });
+    const server = spawn(process.env.VEKSO_SERVE, [String(port), folder], { stdio: ["ignore", "ignore", "inherit"] });
+    const ended = new Promise(resolve => server.on("exit", resolve));
+    const url = `http://127.0.0.1:${port}/`;
+    await s.until("the serving command answering", () => new Promise(resolve =>
+        http.get(url, response => { response.resume(); resolve(response.statusCode === 200); }).on("error", () => resolve(false))), 60000);
+    return {
+        url,
+        deploy(build) {
+            fs.rmSync(folder, { recursive: true });
+            fs.cpSync(build.site, folder, { recursive: true });
+        },
+        close: () => { server.kill(); return ended; },
     };
 }
 
@@ -191,11 +219,12 @@ async function runCase(browser, server, builds, testCase) {
 s.run(async ({ browser }) => {
     const work = fs.mkdtempSync(path.join(os.tmpdir(), "vekso15-update-"));
     const server = await deployableServer();
+    const command = await servingCommand(work);
     try {
         const builds = [makeBuild(work, "A"), makeBuild(work, "B")];
         const rows = [];
         for (const testCase of Cases)
-            rows.push(await runCase(browser, server, builds, testCase));
+            rows.push(await runCase(browser, testCase.command ? command : server, builds, testCase));
         console.log("server's headers | visits after the deploy: 1st, 2nd, 3rd | caches left | files of another build in the new cache | old tab's game kept");
         for (const row of rows)
             console.log(`${row.case} | ${row.visits.join(", ")} | ${row.caches.join(" ")} | ${row.foreign.join(" ") || "none"} | ${row.kept ? "yes" : "no"}`);
@@ -208,6 +237,7 @@ s.run(async ({ browser }) => {
         }
     } finally {
         await server.close();
+        await command.close();
         fs.rmSync(work, { recursive: true, force: true });
     }
 });

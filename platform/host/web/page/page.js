@@ -139,6 +139,7 @@
             return;
         }
         show("loading");
+        // Whether a service worker can keep the site for starts without a network.
         const offline = "serviceWorker" in navigator && window.caches && window.isSecureContext;
 
         const storage = { layer: null };
