@@ -1,8 +1,9 @@
 // Updates arrive whatever the server's cache headers (and through the serving command): two
 // builds of the site made from this one (each marked in its page, its loader glue and its code),
-// the first visited, the second deployed to the same address, then three more visits; the second and third must run the new build
-// whole, the old cache must be gone and the new one hold the new build's files only, and a page
-// of the old build still open keeps its game. Prints the table of which build each visit ran.
+// the first visited, the second deployed to the same address, then three more visits; the second
+// and third must run the new build whole, the old cache must be gone and the new one hold the new
+// build's files only, and a page of the old build still open keeps its game. Prints the table of
+// which build each visit ran.
 "use strict";
 const crypto = require("crypto");
 const fs = require("fs");
