@@ -2,8 +2,8 @@
 // exactly what painting it afresh draws.
 #include "support/TestMain.h"
 
-#include "platform/Fonts.h"
-#include "platform/Panel.h"
+#include "platform/controls/Fonts.h"
+#include "platform/controls/Panel.h"
 
 #include <QImage>
 #include <QPainter>
