@@ -4,6 +4,7 @@
 #include "platform/host/Host.h"
 
 #include "platform/controls/Application.h"
+#include "platform/host/web/WebKeys.h"
 
 #include <QEvent>
 #include <QFont>
@@ -162,6 +163,7 @@ void StartHost()
     // Liberation Sans cut to the characters the game draws, under a name of its own.
     QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Vekso15 Sans"));
     WatchPageClose();
+    KeepKeysInGame();
 }
 
 QString QtCatalogueFolder()
