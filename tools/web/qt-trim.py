@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Cuts what Qt's sources embed in every program to what this game draws, before Qt is configured.
+"""Cuts what Qt's sources put in every program to what this game uses, before Qt is configured.
 
 Qt's browser plugin embeds DejaVu Sans and DejaVu Sans Mono whole (1 MB, in every first visit),
 and Qt Widgets every icon of every style (0.4 MB of PNG). The fonts keep the characters the game
-and Qt's dialogs can show; the icons, those the game's windows ask the style for.
+and Qt's dialogs can show; the icons, those the game's windows ask the style for. HarfBuzz, Qt's
+shaper, goes without its readers of the font tables the program's fonts do not have.
 usage: tools/web/qt-trim.py <qtbase source folder> <Qt's Russian catalogue>
 """
 import re
@@ -12,10 +13,10 @@ import subprocess
 import sys
 from pathlib import Path
 
-# Every character a player can type in a name (the records files are Windows-1251) and every one
-# the game's texts hold, the same ranges as the game's own cut of Liberation Sans.
-GAME_CHARACTERS = [(0x20, 0x7E), (0xA0, 0x17F), (0x400, 0x4FF), (0x2010, 0x2027), (0x2030, 0x203A),
-                   (0x20AC, 0x20AC), (0x2116, 0x2116), (0x2122, 0x2122)]
+# Every character a player can type in a name and every one the game's texts hold: those of
+# Windows-1251 (the records files keep names in it), the same as the game's own cut of Liberation.
+GAME_CHARACTERS = {ord(c) for c in bytes(range(0x20, 0x100)).decode("cp1251", errors="ignore")
+                   if c.isprintable() or c in "\u00A0\u00AD"}
 
 # The style's icons the game shows: the error box's (Critical) and the help window's close button.
 # Each at every size Qt has (16, 32, 128), which the pixel ratio chooses from.
@@ -56,8 +57,7 @@ def catalogue_characters(path):
 
 
 def cut_fonts(qtbase, catalogue):
-    codes = {code for first, last in GAME_CHARACTERS for code in range(first, last + 1)}
-    codes |= catalogue_characters(catalogue)
+    codes = GAME_CHARACTERS | catalogue_characters(catalogue)
     unicodes = ",".join(f"U+{code:04X}" for code in sorted(codes))
     for name in ("DejaVuSans.ttf", "DejaVuSansMono.ttf"):
         font = qtbase / "src/3rdparty/wasm" / name
@@ -88,10 +88,29 @@ def cut_icons(qtbase):
     lists.write_text(kept)
 
 
+# HarfBuzz's readers of tables none of the program's fonts (Liberation Sans, DejaVu Sans) has:
+# Apple's layout tables, colour and bitmap glyphs, CFF outlines, MATH and meta, and its debugging
+# aids (Qt sets no message function and serializes no buffer). Qt shapes through HarfBuzz's core
+# with font functions of its own, none of which these touch.
+HARFBUZZ_OFF = ["HB_NO_AAT", "HB_NO_COLOR", "HB_NO_PAINT", "HB_NO_BITMAP", "HB_NO_CFF", "HB_NO_DRAW",
+                "HB_NO_MATH", "HB_NO_META", "HB_NO_OT_FONT_GLYPH_NAMES", "HB_NO_BUFFER_SERIALIZE",
+                "HB_NO_BUFFER_MESSAGE", "HB_NO_BUFFER_VERIFY"]
+
+
+def cut_harfbuzz(qtbase):
+    lists = qtbase / "src/3rdparty/harfbuzz-ng/CMakeLists.txt"
+    text = lists.read_text()
+    anchor = "        HB_NO_UNICODE_FUNCS\n"
+    if text.count(anchor) != 1:
+        raise SystemExit(f"{lists}: HarfBuzz's definitions not found")
+    lists.write_text(text.replace(anchor, anchor + "".join(f"        {name}\n" for name in HARFBUZZ_OFF)))
+
+
 def main():
     qtbase, catalogue = Path(sys.argv[1]), sys.argv[2]
     cut_fonts(qtbase, catalogue)
     cut_icons(qtbase)
+    cut_harfbuzz(qtbase)
 
 
 if __name__ == "__main__":
