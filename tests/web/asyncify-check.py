@@ -218,10 +218,7 @@ def main():
     # The state global: the first one asyncify's own start of an unwind sets.
     state = functions[exports[start_export] - imported].globals_set[0]
 
-    # Which functions an indirect call of each signature can reach, and the trampolines' ones.
-    by_signature = {}
-    for index in table:
-        by_signature.setdefault(signature[index], set()).add(index)
+    # The suspending imports, and the exception trampolines' signatures: each calls the table.
     suspends, trampolines = set(), {}
     for index, (_, t) in enumerate(imports):
         field = names[index]  # imports are minified too
