@@ -4,6 +4,7 @@
 #include "platform/host/Host.h"
 
 #include "platform/controls/Application.h"
+#include "platform/host/web/ScreenReader.h"
 
 #include <QEvent>
 #include <QFont>
@@ -144,6 +145,7 @@ void RunEndWatch::EndRun()
 extern "C" EMSCRIPTEN_KEEPALIVE void vekso15_page_idle()
 {
     IconWhenIdle::Give();
+    StartScreenReader();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void vekso15_page_closing()
@@ -162,6 +164,7 @@ void StartHost()
     // Liberation Sans cut to the characters the game draws, under a name of its own.
     QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Vekso15 Sans"));
     WatchPageClose();
+    WatchForScreenReader();
 }
 
 QString QtCatalogueFolder()

@@ -2,7 +2,7 @@
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/icons ${SITE}/licences)
 
-file(COPY ${PAGE}/index.html ${PAGE}/storage.js ${PAGE}/manifest.webmanifest DESTINATION ${SITE})
+file(COPY ${PAGE}/index.html ${PAGE}/storage.js ${PAGE}/reader.js ${PAGE}/manifest.webmanifest DESTINATION ${SITE})
 file(COPY ${PROGRAM_DIR}/vekso15.js ${PROGRAM_DIR}/vekso15.wasm ${PROGRAM_DIR}/qtloader.js DESTINATION ${SITE})
 file(COPY_FILE ${RESOURCES}/icon.svg ${SITE}/icons/icon.svg)
 foreach(size 32 48 64 128 256)
