@@ -18,8 +18,7 @@ s.run(async ({ browser, site }) => {
     await page.keyboard.press("Enter");
     await s.windowShown(page, "Таблица рекордов в режиме  3 x 3");
     // The table names the player in its first row.
-    await s.until("the name in the records table", () => page.evaluate(() =>
-        [...qtScreen().querySelectorAll("[id]")].some(e => e.textContent.includes("Пётр Ёлкин"))));
+    await s.textShown(page, "Пётр Ёлкин");
 
     const files = await s.until("rekord3.res stored", () => s.storedFiles(page).then(f => f["rekord3.res"] && f))
         .catch(async error => {
