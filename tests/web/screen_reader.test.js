@@ -88,6 +88,7 @@ async function axTree(page) {
         // Chromium's protocol hands over the shortcut's UTF-8 bytes as Latin-1 characters.
         const keys = property("keyshortcuts");
         return [{ role, name: node.name ? node.name.value : "", kids, checked: property("checked"), expanded: property("expanded"),
+                  value: node.value ? node.value.value : "",
                   keys: keys ? Buffer.from(keys, "latin1").toString("utf8") : "" }];
     };
     return build(nodes[0])[0];
@@ -262,6 +263,33 @@ s.run(async ({ browser, site }) => {
     const notice = findAll(tree, n => n.role === "dialog" || n.role === "alertdialog")
         .find(n => find(n, k => k.role === "StaticText" && k.name.includes("пока рекордов нет")));
     s.expect(notice && find(notice, n => n.role === "button" && n.name === "OK"), "the notice's OK read");
+    await press(page, "button", "OK");
+    await treeWhere(page, "the notice closed", t => !find(t, n => n.role === "StaticText" && n.name.includes("пока рекордов нет")));
 
+    // Qt's colour dialog, waiting in its own loop: read with its buttons in Russian, and closed by
+    // a reader's press of Отмена.
+    await press(page, "menuitem", "Настройка");
+    await press(page, "menuitem", "Настройка цвета");
+    await press(page, "menuitem", "Цвет коробки");
+    tree = await treeWhere(page, "the colour dialog read", t => findAll(t, n => n.role === "dialog")
+        .some(d => find(d, n => n.role === "button" && n.name === "Отмена") && find(d, n => n.role === "button" && n.name === "OK")));
+    await press(page, "button", "Отмена");
+    await treeWhere(page, "the colour dialog closed", t => !find(t, n => n.role === "button" && n.name === "Отмена"));
+    s.expect(errors.length === 0, `page errors: ${errors.join("; ")}`);
+
+    // A solved game: the name entry's texts and its box, which reads the name as it is typed;
+    // the reader's OK enters it into the table.
+    const game = await s.startReadable(context, site.url);
+    game.on("pageerror", error => errors.push(error.message));
+    await s.solveBoard(game);
+    tree = await treeWhere(game, "the name entry read", t => dialog(t, "Браво !"));
+    const entry = readOut(dialog(tree, "Браво !"));
+    s.expect(/^Вы уложились за +\d+ секунд/.test(entry[0][1]) && entry.slice(1).map(([role, name]) => `${role} ${name}`).join("|") ===
+             "StaticText Введите свое имя|textbox |button OK", `the name entry read: ${JSON.stringify(entry)}`);
+    await game.keyboard.type("Пётр");
+    await treeWhere(game, "the typed name read", t => find(dialog(t, "Браво !"), n => n.role === "textbox" && n.value === "Пётр"));
+    await press(game, "button", "OK");
+    await treeWhere(game, "the name in the records table", t =>
+        find(t, n => n.role === "cell" && n.kids.some(k => k.name === "Пётр")));
     s.expect(errors.length === 0, `page errors: ${errors.join("; ")}`);
 });
