@@ -4,11 +4,13 @@
 #include "platform/controls/Fonts.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QTransform>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -55,6 +57,38 @@ bool WholePixelShift(const QTransform& toDevice)
 {
     return toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == qRound(toDevice.dx())
         && toDevice.dy() == qRound(toDevice.dy());
+}
+
+// The part of a face that differs from its back, the face without a caption, widened to be
+// centred on the face: its place is then known from its size alone, and the back with it blitted
+// on top makes the face again, pixel for pixel.
+QPixmap CaptionPiece(const QPixmap& face, const QPixmap& back)
+{
+    const QImage drawn = face.toImage();
+    const QImage bare = back.toImage();
+    const int width = drawn.width();
+    const int height = drawn.height();
+    const int bytes = drawn.depth() / 8;
+    // A caption that changes no pixel keeps the middle pixel or two.
+    int left = (width - 1) / 2, right = width - 1 - left;
+    int top = (height - 1) / 2, bottom = height - 1 - top;
+    for (int y = 0; y < height; ++y) {
+        const uchar* line = drawn.constScanLine(y);
+        const uchar* bareLine = bare.constScanLine(y);
+        if (std::memcmp(line, bareLine, size_t(width) * bytes) == 0)
+            continue;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        for (int x = 0; x < width; ++x) {
+            if (std::memcmp(line + x * bytes, bareLine + x * bytes, bytes) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    const int marginX = std::min(left, width - 1 - right);
+    const int marginY = std::min(top, height - 1 - bottom);
+    return face.copy(marginX, marginY, width - 2 * marginX, height - 2 * marginY);
 }
 
 } // namespace
@@ -122,9 +156,8 @@ void TPanel::SetFaceShared(bool shared)
     update();
 }
 
-// The pixmap cache's key for a face: everything it is drawn from, the numbers as they are stored
-// (a deal changes every tile's key, and formatting them was most of a tile's paint), then the
-// font's key and the caption.
+// The pixmap cache's key for a face without a caption: everything it is drawn from, the numbers as
+// they are stored (formatting them was most of a tile's paint), then the font's key.
 QString TPanel::FaceState::Key(const QString& fontKey) const
 {
     const struct {
@@ -135,13 +168,13 @@ QString TPanel::FaceState::Key(const QString& fontKey) const
               int(direction)};
     static_assert(sizeof numbers % sizeof(QChar) == 0);
     QString key;
-    key.reserve(qsizetype(sizeof numbers / sizeof(QChar)) + fontKey.size() + 1 + caption.size());
+    key.reserve(qsizetype(sizeof numbers / sizeof(QChar)) + fontKey.size());
     key.append(reinterpret_cast<const QChar*>(&numbers), qsizetype(sizeof numbers / sizeof(QChar)));
-    key.append(fontKey).append(u'\n').append(caption);
+    key.append(fontKey);
     return key;
 }
 
-void TPanel::PaintFace(QPainter& painter, const QColor& color, int rings) const
+void TPanel::PaintFace(QPainter& painter, const QColor& color, int rings, const QString& caption) const
 {
     painter.fillRect(rect(), color);
     if (bevelOuter_ != TBevel::None || bevelInner_ != TBevel::None) {
@@ -151,11 +184,22 @@ void TPanel::PaintFace(QPainter& painter, const QColor& color, int rings) const
         DrawBevel(painter, device, bevelInner_, rings);
         painter.restore();
     }
-    if (!caption_.isEmpty()) {
+    if (!caption.isEmpty()) {
         const int inset = (bevelOuter_ != TBevel::None) * bevelWidth_ + (bevelInner_ != TBevel::None) * bevelWidth_;
         painter.setPen(ToQColor(fontColor_));
-        painter.drawText(rect().adjusted(inset, inset, -inset, -inset), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+        painter.drawText(rect().adjusted(inset, inset, -inset, -inset), Qt::AlignCenter | Qt::TextSingleLine, caption);
     }
+}
+
+QPixmap TPanel::DrawnFace(const QColor& color, int rings, const QString& caption) const
+{
+    QPixmap face(size());
+    QPainter painter(&face);
+    // As the panel's own painter starts: its font, at the panel's resolution, and its direction.
+    painter.setFont(QFont(font(), this));
+    painter.setLayoutDirection(layoutDirection());
+    PaintFace(painter, color, rings, caption);
+    return face;
 }
 
 // The colour is painted, not set in a palette, for the reason the client area gives; a system
@@ -167,11 +211,12 @@ void TPanel::paintEvent(QPaintEvent*)
     // Every ring as thick as the scale makes one pixel, the same on every panel.
     const int rings = std::max(1, qRound(bevelWidth_ * painter.deviceTransform().m11()));
     if (!faceShared_ || color.alpha() != 255 || !WholePixelShift(painter.deviceTransform())) {
-        PaintFace(painter, color, rings);
+        PaintFace(painter, color, rings, caption_);
         return;
     }
-    // Made from copies that share their data, the state costs no allocation; the key is spelt out
-    // again only when the face has changed since the last paint.
+    // Made from copies that share their data, the state costs no allocation; the keys are spelt
+    // out again only when the face has changed since the last paint, and a deal, which changes
+    // every tile's caption alone, looks up the caption's piece alone.
     const FaceState state{size(),
                           color.rgba(),
                           ToQColor(clBtnHighlight).rgba(),
@@ -182,24 +227,31 @@ void TPanel::paintEvent(QPaintEvent*)
                           rings,
                           logicalDpiY(),
                           layoutDirection(),
-                          font(),
-                          caption_};
-    if (!(state == faceState_)) {
+                          font()};
+    const bool sameBack = state == faceState_;
+    if (!sameBack) {
         if (state.font != faceState_.font)
             fontKey_ = state.font.key();
         faceState_ = state;
-        faceKey_ = state.Key(fontKey_);
+        backKey_ = state.Key(fontKey_);
+        back_ = QPixmap();
     }
-    QPixmap face;
-    if (!QPixmapCache::find(faceKey_, &face)) {
-        face = QPixmap(size());
-        QPainter facePainter(&face);
-        // As the panel's own painter starts: its font, at the panel's resolution, and its direction.
-        facePainter.setFont(QFont(font(), this));
-        facePainter.setLayoutDirection(layoutDirection());
-        PaintFace(facePainter, color, rings);
-        facePainter.end();
-        QPixmapCache::insert(faceKey_, face);
+    if (!sameBack || caption_ != faceCaption_) {
+        faceCaption_ = caption_;
+        pieceKey_ = backKey_ + u'\n' + caption_;
+        piece_ = QPixmap();
     }
-    painter.drawPixmap(0, 0, face);
+    if (back_.isNull() && !QPixmapCache::find(backKey_, &back_)) {
+        back_ = DrawnFace(color, rings, QString());
+        QPixmapCache::insert(backKey_, back_);
+    }
+    painter.drawPixmap(0, 0, back_);
+    if (caption_.isEmpty())
+        return;
+    // The caption changes a few pixels of the face: those alone are kept, and blitted over its back.
+    if (piece_.isNull() && !QPixmapCache::find(pieceKey_, &piece_)) {
+        piece_ = CaptionPiece(DrawnFace(color, rings, caption_), back_);
+        QPixmapCache::insert(pieceKey_, piece_);
+    }
+    painter.drawPixmap((width() - piece_.width()) / 2, (height() - piece_.height()) / 2, piece_);
 }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFrame>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -48,18 +49,21 @@ public:
     void SetBevelWidth(int width);
 
     // Panels that often draw what others draw too (a board's tiles, repainted at every deal) keep
-    // each face they draw in Qt's pixmap cache, keyed by everything it is drawn from: size,
-    // colours, bevels, font and caption. Any panel that draws the same then blits it.
+    // what they draw in Qt's pixmap cache, keyed by everything it is drawn from: size, colours,
+    // bevels and font for the face without a caption, and the caption too for the few pixels the
+    // caption changes. Any panel that draws the same then blits them.
     void SetFaceShared(bool shared);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The colour, the bevels (each ring this many device pixels thick) and the caption.
-    void PaintFace(QPainter& painter, const QColor& color, int rings) const;
+    // The colour, the bevels (each ring this many device pixels thick) and the caption given.
+    void PaintFace(QPainter& painter, const QColor& color, int rings, const QString& caption) const;
+    // A face to keep, drawn with the caption given.
+    QPixmap DrawnFace(const QColor& color, int rings, const QString& caption) const;
 
-    // Everything a face is drawn from.
+    // Everything a face is drawn from but its caption.
     struct FaceState {
         QSize size;
         QRgb color = 0, light = 0, shadow = 0, pen = 0;
@@ -69,7 +73,6 @@ private:
         int dpi = 0;
         Qt::LayoutDirection direction = Qt::LeftToRight;
         QFont font;
-        QString caption;
 
         bool operator==(const FaceState&) const = default;
         QString Key(const QString& fontKey) const;
@@ -82,8 +85,14 @@ private:
     TBevel bevelInner_ = TBevel::None;
     int bevelWidth_ = 1;
     bool faceShared_ = false;
-    // The face last drawn, and its key in the pixmap cache.
+    // The face last drawn and its caption; the face without a caption and the caption's piece,
+    // each as the pixmap cache holds it (a repaint of the same blits them without a look-up) and
+    // with its key there.
     FaceState faceState_;
+    QString faceCaption_;
     QString fontKey_;
-    QString faceKey_;
+    QString backKey_;
+    QString pieceKey_;
+    QPixmap back_;
+    QPixmap piece_;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/controls/Application.h"
 #include "platform/host/web/ScreenReader.h"
+#include "platform/host/web/WebKeys.h"
 
 #include <QEvent>
 #include <QFont>
@@ -164,6 +165,7 @@ void StartHost()
     // Liberation Sans cut to the characters the game draws, under a name of its own.
     QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Vekso15 Sans"));
     WatchPageClose();
+    KeepKeysInGame();
     WatchForScreenReader();
 }
 
