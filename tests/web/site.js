@@ -251,11 +251,12 @@ function readerShown(page) {
 }
 
 // The board as dealt: its size, the number in each cell (0 for the empty one) and each cell's
-// centre in page pixels. Read through the screen reader's grid once at the start of a game; the
-// tests then follow their own moves.
+// centre in page pixels. Read through the screen reader's grid once at the start of a game, once
+// it has followed what is drawn (the page's elements are busy until then); the tests then follow
+// their own moves.
 async function dealtBoard(page) {
     return until("the board's screen reader elements", () => page.evaluate(() => {
-        const rows = [...document.querySelectorAll("#reader [role=grid] > [role=row]")];
+        const rows = [...document.querySelectorAll("#reader:not([aria-busy]) [role=grid] > [role=row]")];
         const cells = rows.flatMap(row => [...row.querySelectorAll("[role=gridcell]")]);
         const size = rows.length;
         if (size < 3 || cells.length !== size * size)

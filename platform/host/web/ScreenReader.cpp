@@ -25,6 +25,12 @@ EM_JS(void, ShowReaderTree, (const char* json), {
         VeksoReader.show(JSON.parse(UTF8ToString(json)), Module);
 });
 
+// What the page shows may be behind what is drawn until the next description.
+EM_JS(void, MarkReaderTreeStale, (), {
+    if (typeof VeksoReader !== "undefined")
+        VeksoReader.stale();
+});
+
 // The description of one account and what stands under it, in JSON for the page.
 class TreeWriter {
 public:
@@ -342,6 +348,7 @@ protected:
         case QEvent::WindowTitleChange:
         case QEvent::ActionChanged:
             timer_.start();
+            MarkReaderTreeStale();
             break;
         default:
             break;

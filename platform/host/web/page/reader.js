@@ -107,6 +107,12 @@ const VeksoReader = (function () {
         return beside.length ? [made, ...beside] : made;
     }
 
+    // A change the program will describe soon: a reader may wait for it (aria-busy).
+    function stale() {
+        if (layer)
+            layer.setAttribute("aria-busy", "true");
+    }
+
     // The program's description of its shown windows, the page's screen at its root.
     function show(tree, module) {
         program = module;
@@ -130,6 +136,7 @@ const VeksoReader = (function () {
         while (layer.children.length > windows.length)
             layer.lastElementChild.remove();
         elements = used;
+        layer.removeAttribute("aria-busy");
     }
 
     // Qt's own screen-reader elements wait behind an English button and leave out the menus'
@@ -143,5 +150,5 @@ const VeksoReader = (function () {
         root.adoptedStyleSheets = [...root.adoptedStyleSheets, sheet];
     }
 
-    return { show, hideQtSwitch };
+    return { show, stale, hideQtSwitch };
 })();
