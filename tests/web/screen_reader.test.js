@@ -216,6 +216,22 @@ s.run(async ({ browser, site }) => {
         await treeWhere(page, `the menu "${title}" closed`, t => !openMenu(t));
     }
 
+    // What has the keys is said as it moves: the item a key makes current, the window opened.
+    const said = text => s.until(`"${text}" said`, () => page.evaluate(() => document.getElementById("reader-spoken").textContent)
+        .then(spoken => spoken === text || spoken));
+    await s.focusGame(page);
+    await s.russianKey(page, "и", "KeyB", { alt: true });
+    await s.until("the game menu open", () => axTree(page).then(openMenu));
+    await page.keyboard.press("ArrowDown");
+    await said("Рекорды Alt+Р");
+    await page.keyboard.press("Escape");
+    await page.keyboard.press("Escape");
+    await treeWhere(page, "the game menu closed", t => !openMenu(t));
+    await page.keyboard.press("F1");
+    await said("Помощь, Закрыть");
+    await press(page, "button", "Закрыть");
+    await treeWhere(page, "the help window closed", t => !dialog(t, "Помощь"));
+
     // The records table: header, places, names and times; OK closes it.
     const caption = "Таблица рекордов в режиме  3 x 3";
     await press(page, "menuitem", "Игра");

@@ -232,6 +232,11 @@ public:
             w_.Flag("checked", state.checked);
         if (state.disabled)
             w_.Flag("disabled", true);
+        // Where the keys go, for the page to say as a desktop reader follows the focus.
+        if (topLevel && state.active)
+            w_.Flag("active", true);
+        if (state.focused && !topLevel)
+            w_.Flag("focused", true);
         if (QAccessibleActionInterface* actions = iface->actionInterface()) {
             if (actions->actionNames().contains(QAccessibleActionInterface::showMenuAction())) {
                 QAccessibleInterface* menu = iface->childCount() > 0 ? iface->child(0) : nullptr;

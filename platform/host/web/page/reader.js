@@ -107,6 +107,48 @@ const VeksoReader = (function () {
         return beside.length ? [made, ...beside] : made;
     }
 
+    // What has the keys, said as it changes, as a desktop reader follows the focus: the window
+    // made active, then the item of the open menu that is current (a menu takes the keys), else
+    // the control focused.
+    let spoken = null;
+    let said = { window: "", control: "" };
+
+    function focusOf(tree) {
+        let window = null, item = null, control = null;
+        const walk = node => {
+            // The deepest: a submenu's item after its menu's, a table's cell after the table.
+            if (node.focused && node.role.startsWith("menuitem"))
+                item = node;
+            else if (node.focused && node.role && node.role !== "text")
+                control = node;
+            (node.kids || []).forEach(walk);
+        };
+        for (const top of tree.kids || []) {
+            if (top.active)
+                window = top;
+            walk(top);
+        }
+        const focused = item || control;
+        const words = focused ? [focused.name, focused.role === "textbox" ? focused.value : "", focused.keys] : [];
+        return { window: window ? window.name || "" : "", control: words.filter(Boolean).join(" ") };
+    }
+
+    function sayFocus(tree) {
+        if (!spoken) {
+            spoken = document.createElement("div");
+            spoken.id = "reader-spoken";
+            spoken.setAttribute("aria-live", "polite");
+            spoken.style.cssText = "position: fixed; left: 0; top: 0; width: 1px; height: 1px; overflow: hidden; opacity: 0; pointer-events: none;";
+            document.body.append(spoken);
+        }
+        const now = focusOf(tree);
+        const words = [now.window !== said.window ? now.window : "",
+                       now.control !== said.control || now.window !== said.window ? now.control : ""].filter(Boolean);
+        said = now;
+        if (words.length)
+            spoken.textContent = words.join(", ");
+    }
+
     // A change the program will describe soon: a reader may wait for it (aria-busy).
     function stale() {
         if (layer)
@@ -137,6 +179,7 @@ const VeksoReader = (function () {
             layer.lastElementChild.remove();
         elements = used;
         layer.removeAttribute("aria-busy");
+        sayFocus(tree);
     }
 
     // Qt's own screen-reader elements wait behind an English button and leave out the menus'
