@@ -254,6 +254,10 @@ s.run(async ({ browser, site }) => {
         tree = await treeWhere(page, `the window "${title}" read`, t => opened.every(c => dialog(t, c)));
         expectReading(`the window "${title}"`, readOut(dialog(tree, title)), Windows[title]);
     }
+    // Qt's own switch, hidden from readers, pressed anyway with the windows open: nothing changes.
+    await page.evaluate(() => qtScreen().querySelectorAll(".hidden-visually-read-by-screen-reader").forEach(b => b.click()));
+    tree = await treeWhere(page, "the windows still read", t => opened.every(c => dialog(t, c)));
+    s.expect(!find(tree, n => /screen reader/i.test(n.name)), "Qt's English switch is offered");
     for (const [title, button] of [["Помощь", "Закрыть"], [caption, "OK"], ["Zorbalex", "OK"], ["О программе", "OK"]]) {
         await page.evaluate(([title, button]) => {
             const squeeze = t => t.replace(/\s+/g, " ").trim();

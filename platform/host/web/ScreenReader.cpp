@@ -421,8 +421,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vekso15_reader_press(unsigned id)
 
 void WatchForScreenReader()
 {
-    if (!ReaderMirror::instance)
-        ReaderMirror::instance = new ReaderMirror;
+    if (ReaderMirror::instance)
+        return;
+    ReaderMirror::instance = new ReaderMirror;
+    // Qt's own browser accessibility is given neither the root of the accounts nor their changes:
+    // its elements, which leave out what the game needs and fail on windows made meanwhile, are
+    // never made, even if its hidden switch were pressed.
+    QAccessible::installRootObjectHandler([](QObject*) {});
+    QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
 }
 
 void StartScreenReader()
