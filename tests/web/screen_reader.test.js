@@ -5,50 +5,16 @@
 "use strict";
 const s = require("./site.js");
 
-// The desktop's AT-SPI roles as Chromium's accessibility tree names the same controls.
+// What the desktop's AT-SPI reads of the same game (tests/e2e/reader_names.sh checks it there).
+const Desktop = require("../support/reader-names.json");
+
+// The desktop's AT-SPI roles as Chromium's accessibility tree names the same controls. A menu
+// item that can carry a check mark is ARIA's menuitemcheckbox; AT-SPI reads it as a menu item,
+// checked or not.
 const Roles = {
-    "label": "StaticText", "push button": "button", "menu bar": "menubar", "menu": "menu",
-    "menu item": "menuitem", "check menu item": "menuitemcheckbox", "separator": "separator",
-    "table": "table", "column header": "columnheader", "table cell": "cell", "text": "textbox",
-    "dialog": "dialog", "frame": "main",
-};
-
-// The menus as AT-SPI reads them on the desktop: [role, name, key binding, checked].
-const Menus = {
-    "Игра": [["menu item", "Новая", "F2"], ["menu item", "Рекорды", "Alt+Р"], ["menu item", "Выход", "Alt+F4"]],
-    "Настройка": [
-        ...[3, 4, 5, 6, 7, 8, 9, 10].map(n => ["check menu item", `${n} x ${n}`, "", n === 3]),
-        ["separator", ""], ["menu item", "Настройка цвета", ""]],
-    "Настройка цвета": ["Цвет общего фона", "Цвет коробки", "Цвет шашечек", "Цвет чисел", "Цвета по умолчанию"]
-        .map(name => ["menu item", name, ""]),
-    "?": [["menu item", "Помощь", "F1"], ["menu item", "Zorbalex", ""], ["menu item", "О программе", "Alt+О"]],
-};
-const MenuBar = [["menu item", "Игра", "Alt+И"], ["menu item", "Настройка", "Alt+с"], ["menu item", "?", ""]];
-
-// Two results of 3 x 3 in the records file, and the table's rows as AT-SPI reads them.
-const Results = [["Иван", 75], ["Мария Ёлкина", 3700]];
-const RecordsRows = [
-    ["Место", "Имя", "Результат"],
-    ["  1", "Иван", " 1 мин. 15 с."],
-    ["  2", "Мария Ёлкина", "1 ч. 1 мин. 40 с."],
-    ...Array(8).fill(["", "", ""]),
-];
-
-// Each information window's labels and buttons as AT-SPI reads them, in the order of the window's
-// children (the project window makes its text after its button); a window's default button has
-// Enter for its key.
-const Windows = {
-    "Помощь": [
-        ["label", "Вексо - 15"],
-        ["label", "     Программа представляет собой класси- ческу игру в пятнашки. Передвигая шашеч- ки  с числами,  пользуясь  при этом  одной свободной клеткой, нужно установить их в правильном порядке. "],
-        ["label", "    В  отличие  от  традиционных  пятнашек с размером коробки  4 x 4, данная программа поддерживает  и  другие  размеры  (от 3 x 3 до 10 x 10).   Шашечки  передвигаются  с  по- мощью \"мыши\".  Все задачи разрешимы.               Удачи Вам в решении задач !"],
-        ["push button", "Закрыть"]],
-    "О программе": [
-        ["label", "Вексо - 15"], ["label", "Классическая игра-головоломка"], ["label", "©"], ["label", "Проект Zorbalex"],
-        ["push button", "OK", "Enter"]],
-    "Zorbalex": [
-        ["push button", "OK"],
-        ["label", "  Проект Zorbalex - это набор логических игр и головоломок, как известных, так и не очень, реализованных    в    виде    компьютерных программ.   Данная программа - одна из них."]],
+    "label": "StaticText", "push button": "button", "menu bar": "menubar", "popup menu": "menu",
+    "menu item": "menuitem", "separator": "separator", "table": "table", "table column header": "columnheader",
+    "table cell": "cell", "text": "textbox", "dialog": "dialog", "frame": "main",
 };
 
 function cp1251(text) {
@@ -127,10 +93,9 @@ function readOut(node) {
 
 // Fails unless what the browser reads is what the desktop's AT-SPI reads, line by line.
 function expectReading(what, read, desktop) {
-    const wanted = desktop.map(([role, name, keys = "", checked]) =>
-        [Roles[role], role === "label" ? name : squeezed(name), keys, checked === undefined ? undefined : String(checked)]);
-    const got = read.map(([role, name, keys, checked]) => [role, role === "StaticText" ? name : squeezed(name), keys || "",
-                                                            checked === undefined ? undefined : String(checked)]);
+    const wanted = desktop.map(([role, name, keys, checked]) => [Roles[role], role === "label" ? name : squeezed(name), keys, !!checked]);
+    const got = read.map(([role, name, keys, checked]) => [role === "menuitemcheckbox" ? "menuitem" : role,
+                                                            role === "StaticText" ? name : squeezed(name), keys || "", checked === "true"]);
     s.expect(JSON.stringify(got) === JSON.stringify(wanted),
              `${what}: read\n${JSON.stringify(got)}\nwhere the desktop reads\n${JSON.stringify(wanted)}`);
 }
@@ -170,7 +135,7 @@ function openMenu(tree) {
 
 s.run(async ({ browser, site }) => {
     const context = await s.newContext(browser);
-    const page = await s.startReadable(context, site.url, { "rekord3.res": recordsFile(Results) });
+    const page = await s.startReadable(context, site.url, { "rekord3.res": recordsFile(Desktop.results) });
     const errors = [];
     page.on("pageerror", error => errors.push(error.message));
 
@@ -201,14 +166,16 @@ s.run(async ({ browser, site }) => {
     });
 
     // The menu bar and each menu as a reader opens it: its items with their keys and checks.
-    expectReading("the menu bar", readOut(find(tree, n => n.role === "menubar")).filter(([role]) => role === "menuitem"), MenuBar);
-    for (const [title, items] of Object.entries(Menus)) {
+    expectReading("the menu bar", readOut(find(tree, n => n.role === "menubar")).filter(([role]) => role === "menuitem"), Desktop.menuBar);
+    for (const [title, items] of Object.entries(Desktop.menus)) {
         if (title === "Настройка цвета")
             await press(page, "menuitem", "Настройка");
         await press(page, "menuitem", title);
         tree = await treeWhere(page, `the menu "${title}" open`, t =>
             find(t, n => n.role === "menuitem" && n.name === title && n.expanded === true) && openMenu(t));
         expectReading(`the menu "${title}"`, readOut(openMenu(tree)), items);
+        if (title === "Настройка")
+            s.expect(readOut(openMenu(tree)).filter(([role]) => role === "menuitemcheckbox").length === 8, "the size items as items with a check mark");
         // Pressed again, the item closes its menu, as on the desktop.
         await press(page, "menuitem", title);
         if (title === "Настройка цвета")
@@ -233,16 +200,16 @@ s.run(async ({ browser, site }) => {
     await treeWhere(page, "the help window closed", t => !dialog(t, "Помощь"));
 
     // The records table: header, places, names and times; OK closes it.
-    const caption = "Таблица рекордов в режиме  3 x 3";
+    const caption = Desktop.records.caption;
     await press(page, "menuitem", "Игра");
     await press(page, "menuitem", "Рекорды");
     tree = await treeWhere(page, "the records window read", t => dialog(t, caption) && find(dialog(t, caption), n => n.role === "table"));
     const table = find(dialog(tree, caption), n => n.role === "table");
     const read = table.kids.filter(n => n.role === "row").map(row => row.kids.map(cell => [cell.role, cell.kids.map(k => k.name).join("")]));
-    const desktop = RecordsRows.map((row, r) => row.map(text => [r === 0 ? "columnheader" : "cell", text]));
+    const desktop = Desktop.records.rows.map((row, r) => row.map(text => [r === 0 ? "columnheader" : "cell", text]));
     s.expect(JSON.stringify(read) === JSON.stringify(desktop), `the records table read\n${JSON.stringify(read)}\nnot\n${JSON.stringify(desktop)}`);
     expectReading("the records window's button", readOut(dialog(tree, caption)).filter(([role]) => role === "button"),
-                  [["push button", "OK", "Enter"]]);
+                  Desktop.records.read);
 
     // The information windows, all open at once with the records, in another order each time:
     // each reads its texts and buttons; closing one leaves the others read.
@@ -252,7 +219,7 @@ s.run(async ({ browser, site }) => {
         await press(page, "menuitem", title);
         opened.push(title);
         tree = await treeWhere(page, `the window "${title}" read`, t => opened.every(c => dialog(t, c)));
-        expectReading(`the window "${title}"`, readOut(dialog(tree, title)), Windows[title]);
+        expectReading(`the window "${title}"`, readOut(dialog(tree, title)), Desktop.windows[title]);
     }
     // Qt's own switch, hidden from readers, pressed anyway with the windows open: nothing changes.
     await page.evaluate(() => qtScreen().querySelectorAll(".hidden-visually-read-by-screen-reader").forEach(b => b.click()));

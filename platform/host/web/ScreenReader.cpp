@@ -147,6 +147,18 @@ QString AriaRole(QAccessibleInterface* iface, bool topLevel)
     }
 }
 
+// The keys that do what the control does, as the desktop's AT-SPI bridge gives them: those of
+// its first action, else its accelerator (a menu item's shortcut or access key).
+QString KeyBinding(QAccessibleInterface* iface)
+{
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    const QStringList names = actions ? actions->actionNames() : QStringList();
+    if (names.isEmpty())
+        return {};
+    const QStringList keys = actions->keyBindingsForAction(names.first());
+    return keys.isEmpty() ? iface->text(QAccessible::Accelerator) : keys.join(u' ');
+}
+
 QList<QAccessibleInterface*> ShownChildren(QAccessibleInterface* iface)
 {
     QList<QAccessibleInterface*> shown;
@@ -226,8 +238,7 @@ public:
         const QAccessible::State state = iface->state();
         if (role == QStringLiteral("textbox") || role == QStringLiteral("spinbutton") || role == QStringLiteral("combobox"))
             w_.Field("value", iface->text(QAccessible::Value));
-        if (iface->role() == QAccessible::MenuItem || iface->role() == QAccessible::Button)
-            w_.Field("keys", iface->text(QAccessible::Accelerator));
+        w_.Field("keys", KeyBinding(iface));
         if (state.checkable)
             w_.Flag("checked", state.checked);
         if (state.disabled)
