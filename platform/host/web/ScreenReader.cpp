@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
@@ -172,7 +171,7 @@ QList<QAccessibleInterface*> ShownChildren(QAccessibleInterface* iface)
 
 // Panels of one size side by side, as the board's tiles stand in the box: the cells of a grid,
 // by where each stands (the nearest cell: one slid part of the way stays in its own), the empty
-// ones left empty. Null when the children are not such panels.
+// ones left empty. False when the children are not such panels.
 struct Lattice {
     QPoint origin;
     QSize cell;

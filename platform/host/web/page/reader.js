@@ -5,8 +5,8 @@
 "use strict";
 
 const VeksoReader = (function () {
-    // The attributes each kind of element is named by: its own text, or a label of its own when
-    // what it holds would read as part of its name.
+    // The roles named by a label of their own: what they hold would read as part of their name,
+    // or they hold nothing. The others hold their name as text.
     const LabelledRoles = new Set(["main", "dialog", "alertdialog", "menubar", "menu", "grid", "table", "group", "img", "textbox",
                                    "spinbutton", "combobox", "list", "menuitem", "menuitemcheckbox"]);
     const PressedRoles = new Set(["button", "menuitem", "menuitemcheckbox", "checkbox", "radio"]);
