@@ -184,8 +184,12 @@ s.run(async ({ browser, site }) => {
     }
 
     // What has the keys is said as it moves: the item a key makes current, the window opened.
-    const said = text => s.until(`"${text}" said`, () => page.evaluate(() => document.getElementById("reader-spoken").textContent)
-        .then(spoken => spoken === text || spoken));
+    const said = async text => {
+        let spoken = "";
+        await s.until(`"${text}" said`, async () =>
+            (spoken = await page.evaluate(() => document.getElementById("reader-spoken").textContent)) === text)
+            .catch(error => { throw new Error(`${error.message}, "${spoken}" said instead`); });
+    };
     await s.focusGame(page);
     await s.russianKey(page, "и", "KeyB", { alt: true });
     await s.until("the game menu open", () => axTree(page).then(openMenu));
