@@ -2,10 +2,12 @@
 # Proves the README's commands on a minimal Debian 12 (bookworm, the default) or Debian 13
 # (trixie): in a copy of a debootstrap minbase tree of that release (built once and cached), a
 # clean clone of the current commit runs the test command, then the play command under Xvfb until
-# the game's window maps and Alt+F4 ends it with status 0; last, the play build is packaged, the
-# package must pass lintian, and it is kept in /var/tmp/vekso15-packages/<release>/ (a package built
-# on Debian 13 needs Debian 13). Prints each step's time and ends with PASS or FAIL (exit status 0
-# or 1). Run as root on Debian 12 or 13; either checks either release.
+# the game's window maps and Alt+F4 ends it with status 0; last, dpkg-buildpackage builds the
+# source package and the binary ones in the checkout (running the unit and offscreen tests), they
+# must pass lintian, the autopkgtest must pass on the installed game, and the packages are kept in
+# /var/tmp/vekso15-packages/<release>/ (a package built on Debian 13 needs Debian 13). Prints each
+# step's time and ends with PASS or FAIL (exit status 0 or 1). Run as root on Debian 12 or 13;
+# either checks either release.
 # usage: tools/fresh-check.sh [bookworm|trixie]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -172,12 +174,12 @@ in_tree() {
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin sh -c "cd /root/vekso15 && $1"
 }
 
-# The package the play build made in the tree, kept on the host for this release.
+# The packages built in the tree (beside the checkout), kept on the host for this release.
 keep_package() {
     mkdir -p "$packages"
-    rm -f "$packages"/*.deb
-    cp "$tree"/root/vekso15/build/*.deb "$packages/"
-    echo "package: $(ls "$packages"/*.deb)"
+    rm -f "$packages"/vekso15*
+    cp "$tree"/root/vekso15*.* "$packages/"
+    echo "packages: $(ls "$packages")"
 }
 
 echo "fresh-check of $commit; log in $log"
@@ -187,6 +189,8 @@ step "copy tree, clone commit" prepare_tree
 step "mount /proc /sys /dev" mount_tree
 step "test command" in_tree ./tools/test.sh
 step "play command, Alt+F4" in_tree "./tests/e2e/with-xvfb.sh sh /root/vekso15/tools/play-check.sh $window_deadline"
-step "Debian package, lintian" in_tree "rm -f build/*.deb && (cd build && cpack -G DEB) && lintian --fail-on error,warning build/*.deb"
+step "Debian packages, dpkg-buildpackage" in_tree "./tools/install-packages.sh packages-debian.txt && dpkg-buildpackage -us -uc -j\"\$(nproc)\""
+step "lintian on source and .deb" in_tree "lintian --fail-on error,warning --display-info ../vekso15_*.changes"
+step "autopkgtest, installed game" in_tree "autopkgtest ../vekso15_*.changes -- null"
 step "keep package in $packages" keep_package
 finish PASS

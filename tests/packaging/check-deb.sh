@@ -1,13 +1,14 @@
 #!/bin/sh
-# Checks the Debian package: its control fields, dependencies that cover what the game loads at
-# run time, the exact file list with executable programs, and that apt could install it here.
-# usage: check-deb.sh <directory holding the .deb> <expected file list> <version>
+# Checks the game's Debian package (beside it its source package and its debug symbols' package):
+# its control fields, dependencies that cover what the game loads at run time, the exact file list
+# with executable programs, and that apt could install it here.
+# usage: check-deb.sh <directory holding the packages> <expected file list> <version>
 set -eu
 dir=$1 expected=$2 version=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
-set -- "$dir"/*.deb
-{ [ $# -eq 1 ] && [ -f "$1" ]; } || fail "expected exactly one package in $dir, found: $*"
-deb=$1
+deb=$dir/vekso15_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no $(basename "$deb") in $dir: $(ls "$dir")"
+[ -f "$dir/vekso15_$version.dsc" ] || fail "no source package vekso15_$version.dsc in $dir"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = vekso15 ] || fail "Package is '$(field Package)'"
