@@ -23,12 +23,10 @@ s.run(async ({ browser, site }) => {
 
     await s.windowShown(page, "Браво !");
     await page.keyboard.type("Пётр Ёлкин");
-    // The name as typed in the name entry (the records table's cells are not among Qt's
-    // screen-reader elements: the stored entry below holds the name the table shows).
-    await s.until("the name in the name entry", () => page.evaluate(() =>
-        [...qtScreen().querySelectorAll("[id]")].some(e => e.id.endsWith("QLineEdit") && e.textContent === "Пётр Ёлкин")));
     await page.keyboard.press("Enter");
     await s.windowShown(page, "Таблица рекордов в режиме  3 x 3");
+    // The table names the player in its first row.
+    await s.textShown(page, "Пётр Ёлкин");
 
     const files = await s.until("rekord3.res stored", () => s.storedFiles(page).then(f => f["rekord3.res"] && f))
         .catch(async error => {

@@ -22,8 +22,7 @@ s.run(async ({ browser, site }) => {
     await s.russianKey(page, "р", "KeyH");
     await s.textShown(page, "В режиме  3 x 3  пока рекордов нет !");
     await page.keyboard.press("Enter");
-    await s.until("the notice closed", () => page.evaluate(() =>
-        ![...qtScreen().querySelectorAll("[id]")].some(e => e.offsetParent !== null && e.textContent.includes("пока рекордов нет"))));
+    await s.until("the notice closed", async () => !(await s.hasText(page, "пока рекордов нет")));
 
     // F1: the help window, with its caption in its title bar.
     await page.keyboard.press("F1");

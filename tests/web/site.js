@@ -256,42 +256,29 @@ function cellCentre(board, size, index) {
              y: board.y + Math.floor(index / size) * board.cell + board.cell / 2 };
 }
 
-// Turns on Qt's elements for screen readers (Qt's own hidden "Enable Screen Reader" button): they
-// name every tile by its number and stand where it is drawn.
-async function enableScreenReader(page) {
-    await page.evaluate(() => {
-        const button = [...qtScreen().querySelectorAll("button")].find(b => b.textContent === "Enable Screen Reader");
-        if (button)
-            button.click();
-    });
+// The page's elements for screen readers (the board a grid of cells named by their numbers, each
+// standing where it is drawn), once the program has described its windows.
+function readerShown(page) {
+    return until("the screen reader's elements", () => page.evaluate(() => !!document.querySelector("#reader [role=main]")));
 }
 
 // The board as dealt: its size, the number in each cell (0 for the empty one) and each cell's
-// centre in page pixels. Read through the screen reader's elements once at the start of a game;
-// the tests then follow their own moves.
+// centre in page pixels. Read through the screen reader's grid once at the start of a game, once
+// it has followed what is drawn (the page's elements are busy until then); the tests then follow
+// their own moves.
 async function dealtBoard(page) {
-    await enableScreenReader(page);
     return until("the board's screen reader elements", () => page.evaluate(() => {
-        const elements = [...qtScreen().querySelectorAll("[id]")];
-        const box = elements.find(e => e.id.endsWith("TClientArea.TPanel"));
-        const tiles = elements.filter(e => e.id.endsWith("TClientArea.TPanel.TPanel") && /^\d+$/.test(e.textContent));
-        if (!box || tiles.length < 8)
+        const rows = [...document.querySelectorAll("#reader:not([aria-busy]) [role=grid] > [role=row]")];
+        const cells = rows.flatMap(row => [...row.querySelectorAll("[role=gridcell]")]);
+        const size = rows.length;
+        if (size < 3 || cells.length !== size * size)
             return null;
-        const boxRect = box.getBoundingClientRect();
-        const cell = tiles[0].getBoundingClientRect().width;
-        const size = Math.round((boxRect.width - 8) / cell);
-        if (tiles.length !== size * size - 1)
-            return null;
-        const cells = new Array(size * size).fill(0);
-        for (const tile of tiles) {
-            const r = tile.getBoundingClientRect();
-            const column = Math.round((r.left - boxRect.left - 4) / cell);
-            const row = Math.round((r.top - boxRect.top - 4) / cell);
-            cells[row * size + column] = Number(tile.textContent);
-        }
-        const centres = cells.map((_, i) => ({ x: boxRect.left + 4 + (i % size + 0.5) * cell,
-                                               y: boxRect.top + 4 + (Math.floor(i / size) + 0.5) * cell }));
-        return { size, cell, cells, centres };
+        const edge = cells[0].getBoundingClientRect().width;
+        const centres = cells.map(cell => {
+            const r = cell.getBoundingClientRect();
+            return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+        });
+        return { size, cell: edge, cells: cells.map(cell => Number(cell.textContent)), centres };
     }));
 }
 
@@ -340,10 +327,14 @@ async function solveBoard(page) {
     return board;
 }
 
-// Whether a text stands in any of the screen reader's elements (labels, buttons, cells).
+// Whether a text stands in any of the screen reader's elements (labels, buttons, cells, menu items).
+function hasText(page, text) {
+    return page.evaluate(text => [...document.querySelectorAll("#reader *")]
+        .some(e => e.textContent.includes(text) || (e.getAttribute("aria-label") || "").includes(text)), text);
+}
+
 function textShown(page, text) {
-    return until(`the text "${text}"`, () => page.evaluate(text =>
-        [...qtScreen().querySelectorAll("[id]")].some(e => e.offsetParent !== null && e.textContent.includes(text)), text));
+    return until(`the text "${text}"`, () => hasText(page, text));
 }
 
 // A 3 x 3 game in the colours the board can be read by, started afresh with these other files.
@@ -367,7 +358,7 @@ async function drawnEmpty(page, board, index) {
 // row of tiles, above their numbers (the top row is always full).
 async function drawnSize(page) {
     return page.evaluate(([green]) => {
-        const box = [...qtScreen().querySelectorAll("[id]")].find(e => e.id.endsWith("TClientArea.TPanel"));
+        const box = document.querySelector("#reader [role=grid]");
         if (!box)
             return 0;
         const b = box.getBoundingClientRect();
@@ -482,7 +473,7 @@ function expect(condition, message) {
         throw new Error(message);
 }
 
-module.exports = { drawnSize, russianKey, textShown, startReadable, drawnEmpty, movableCell, focusGame, startWith, enableScreenReader, dealtBoard, solve3, slide, solveBoard, windowShown,
+module.exports = { drawnSize, russianKey, textShown, hasText, readerShown, startReadable, drawnEmpty, movableCell, focusGame, startWith, dealtBoard, solve3, slide, solveBoard, windowShown,
                    serve, launch, newContext, until, openGame, mainWindow, captions, pixel, storedFiles, storeFiles,
                    settingsBytes, ReadableColours, readBoard, cellCentre, mouseDrag, touchDrag, run,
                    expect, close, Blue, Green };

@@ -41,7 +41,7 @@ s.run(async ({ browser, site }) => {
         IDBFactory.prototype.open = function () { throw new DOMException("refused", "InvalidStateError"); };
     });
     const refused = await s.openGame(none, site.url);
-    await s.enableScreenReader(refused);
+    await s.readerShown(refused);
     await s.focusGame(refused);
     await s.russianKey(refused, "и", "KeyB", { alt: true });
     await s.textShown(refused, "Рекорды");

@@ -4,6 +4,7 @@
 #include "platform/host/Host.h"
 
 #include "platform/controls/Application.h"
+#include "platform/host/web/ScreenReader.h"
 #include "platform/host/web/WebKeys.h"
 
 #include <QEvent>
@@ -145,6 +146,7 @@ void RunEndWatch::EndRun()
 extern "C" EMSCRIPTEN_KEEPALIVE void vekso15_page_idle()
 {
     IconWhenIdle::Give();
+    StartScreenReader();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void vekso15_page_closing()
@@ -164,6 +166,7 @@ void StartHost()
     QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Vekso15 Sans"));
     WatchPageClose();
     KeepKeysInGame();
+    WatchForScreenReader();
 }
 
 QString QtCatalogueFolder()

@@ -2,7 +2,7 @@
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/icons ${SITE}/licences)
 
-file(COPY ${PAGE}/storage.js ${PAGE}/manifest.webmanifest DESTINATION ${SITE})
+file(COPY ${PAGE}/storage.js ${PAGE}/reader.js ${PAGE}/manifest.webmanifest DESTINATION ${SITE})
 file(COPY ${PROGRAM_DIR}/vekso15.js ${PROGRAM_DIR}/vekso15.wasm ${PROGRAM_DIR}/qtloader.js DESTINATION ${SITE})
 file(COPY_FILE ${RESOURCES}/icon.svg ${SITE}/icons/icon.svg)
 foreach(size 32 48 64 128 256)
@@ -54,6 +54,7 @@ endforeach()
 configure_file(${PAGE}/page.js ${SITE}/page.js @ONLY)
 revision(page.js VEKSO_PAGE_REVISION)
 revision(storage.js VEKSO_STORAGE_REVISION)
+revision(reader.js VEKSO_READER_REVISION)
 configure_file(${PAGE}/index.html ${SITE}/index.html @ONLY)
 
 # The service worker keeps every file of the site but itself, the page also under the folder's

@@ -193,6 +193,7 @@
         });
         // The program's main() has run: Qt's screen is in the page.
         dressTitleBars(screen);
+        VeksoReader.hideQtSwitch(screen);
         window.vekso15 = { instance, storage: storage.layer };
         if (offline)
             setTimeout(() => keepForOffline(parts), 1000);
