@@ -1,0 +1,203 @@
+// The game's desktop scaled as a whole through Qt's per-screen scale factor: Qt then lays out and
+// draws every window, its own dialogs included, in the program's pixels, and paints them at the
+// screen's real resolution (factor times the browser's pixel ratio), never stretched.
+#include "platform/web/PageScale.h"
+
+#include "platform/ScreenFit.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <emscripten.h>
+#include <private/qeventpoint_p.h>
+#include <private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The main window's margin to the page's edges, in CSS pixels.
+constexpr double Margin = 8;
+// The smallest desktop screen, in CSS pixels: a page at least this large keeps the designed size.
+constexpr int DesktopWidth = 1024;
+constexpr int DesktopHeight = 768;
+
+QPointer<QWidget> mainWindow;
+QSize mainSize;
+// The main window's centre as designed, on the classic desktop.
+QPoint designedCentre;
+QPoint placeOffset;
+double scale = 1;
+bool touched = false;
+bool refitting = false;
+bool refitPending = false;
+
+EM_JS(int, PagePointerIsCoarse, (), {
+    return typeof matchMedia === "function" && matchMedia("(pointer: coarse)").matches ? 1 : 0;
+});
+
+// The page draws what it adds to Qt's windows (the screen reader's elements, the title bars'
+// drags) at the same scale.
+EM_JS(void, TellPageScale, (double factor), {
+    if (Module.veksoPageScale)
+        Module.veksoPageScale(factor);
+});
+
+// A window of the game's desktop: shown, top-level, not a menu or a tip.
+bool OnDesktop(const QWidget* window)
+{
+    const Qt::WindowType type = window->windowType();
+    return window->isWindow() && window->isVisible() && type != Qt::Popup && type != Qt::ToolTip;
+}
+
+// The largest factor at which the main window fits the page with the margin (on a desktop-sized
+// page, or with a mouse, never above the designed size) and every other open window fits whole.
+// Qt's title bars on the other windows are the page's, drawn at its own size.
+double FactorFor(QSizeF page)
+{
+    const double fit = std::min((page.width() - 2 * Margin) / mainSize.width(),
+                                (page.height() - 2 * Margin) / mainSize.height());
+    const bool desktopSized = page.width() >= DesktopWidth && page.height() >= DesktopHeight;
+    double factor = touched && !desktopSized ? fit : std::min(fit, 1.0);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == mainWindow || !OnDesktop(window) || !window->windowHandle() || !window->windowHandle()->handle())
+            continue;
+        const QMargins frame = window->windowHandle()->handle()->frameMargins();
+        factor = std::min({factor, (page.width() - frame.left() - frame.right()) / window->width(),
+                           (page.height() - frame.top() - frame.bottom()) / window->height()});
+    }
+    // In steps of 1/256, so that a page resized by a pixel need not rescale everything.
+    return std::max(std::floor(factor * 256) / 256, 1.0 / 16);
+}
+
+void Rescale(QScreen& screen, double factor)
+{
+    // The windows' places and sizes in the program's pixels, which the new factor keeps.
+    std::vector<std::pair<QPointer<QWidget>, QRect>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (OnDesktop(window) && window->windowHandle())
+            windows.emplace_back(window, window->geometry());
+    }
+    // An open menu would stand where the old scale put it.
+    for (int open = 0; open < 8 && QApplication::activePopupWidget(); ++open)
+        QApplication::activePopupWidget()->close();
+    scale = factor;
+    QHighDpiScaling::setScreenFactor(&screen, factor);
+    for (const auto& [window, geometry] : windows) {
+        if (window)
+            window->windowHandle()->setGeometry(geometry);
+    }
+    for (QWindow* window : QGuiApplication::allWindows())
+        QWindowSystemInterface::handleWindowDevicePixelRatioChanged<QWindowSystemInterface::SynchronousDelivery>(window);
+    // A menu measures its items once: again, for the items a finger needs at this scale.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (qobject_cast<QMenu*>(widget)) {
+            QEvent changed(QEvent::StyleChange);
+            QCoreApplication::sendEvent(widget, &changed);
+        }
+    }
+    TellPageScale(factor);
+}
+
+void Refit()
+{
+    refitPending = false;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (refitting || !screen || !mainWindow)
+        return;
+    refitting = true;
+    const double factor = FactorFor(screen->handle()->availableGeometry().size());
+    if (factor != scale)
+        Rescale(*screen, factor);
+    // The main window in the middle of the page, every other window moved with it, and kept on it.
+    const QRect area = screen->availableGeometry();
+    const QPoint offset = area.center() - designedCentre;
+    const QPoint shift = offset - placeOffset;
+    placeOffset = offset;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (!window->isWindow() || type == Qt::Popup || type == Qt::ToolTip)
+            continue;
+        const QRect frame = window->frameGeometry().translated(shift);
+        const QPoint place = window->isVisible() ? KeptOnScreen(frame, area, scale) : frame.topLeft();
+        if (place != window->frameGeometry().topLeft())
+            window->move(place);
+    }
+    refitting = false;
+}
+
+void RefitSoon()
+{
+    if (!refitPending) {
+        refitPending = true;
+        QTimer::singleShot(0, QApplication::instance(), Refit);
+    }
+}
+
+// Qt's browser platform gives a scaled window its pointer's position in the page's pixels less the
+// window's place in the program's: the position is made again from the global one, which is right.
+void PlaceInWindow(QWindow& window, QSinglePointEvent& event)
+{
+    QEventPoint& point = event.point(0);
+    QMutableEventPoint::detach(point);
+    const QPointF local = window.mapFromGlobal(point.globalPosition());
+    QMutableEventPoint::setPosition(point, local);
+    QMutableEventPoint::setScenePosition(point, local);
+}
+
+class PageScaleWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (scale != 1 && watched->isWindowType() && event->isSinglePointEvent())
+            PlaceInWindow(*static_cast<QWindow*>(watched), *static_cast<QSinglePointEvent*>(event));
+        else if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()) {
+            const auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && widget->windowType() != Qt::Popup && widget->windowType() != Qt::ToolTip)
+                RefitSoon();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void StartPageScale(QWidget& window)
+{
+    mainWindow = &window;
+    mainSize = window.size();
+    designedCentre = window.pos() + QPoint(window.width() / 2, window.height() / 2);
+    touched = PagePointerIsCoarse() != 0;
+    QApplication::instance()->installEventFilter(new PageScaleWatch(&window));
+    Refit();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        QObject::connect(screen, &QScreen::availableGeometryChanged, &window, [] { Refit(); });
+}
+
+QPoint PagePlaceOffset()
+{
+    return placeOffset;
+}
+
+double PageScale()
+{
+    return scale;
+}
+
+bool PageTouched()
+{
+    return touched;
+}
