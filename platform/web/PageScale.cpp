@@ -37,7 +37,6 @@ QSize mainSize;
 QPoint designedCentre;
 QPoint placeOffset;
 double scale = 1;
-bool touched = false;
 bool refitting = false;
 bool refitPending = false;
 
@@ -67,7 +66,7 @@ double FactorFor(QSizeF page)
     const double fit = std::min((page.width() - 2 * Margin) / mainSize.width(),
                                 (page.height() - 2 * Margin) / mainSize.height());
     const bool desktopSized = page.width() >= DesktopWidth && page.height() >= DesktopHeight;
-    double factor = touched && !desktopSized ? fit : std::min(fit, 1.0);
+    double factor = PageTouched() && !desktopSized ? fit : std::min(fit, 1.0);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window == mainWindow || !OnDesktop(window) || !window->windowHandle() || !window->windowHandle()->handle())
             continue;
@@ -180,7 +179,6 @@ void StartPageScale(QWidget& window)
     mainWindow = &window;
     mainSize = window.size();
     designedCentre = window.pos() + QPoint(window.width() / 2, window.height() / 2);
-    touched = PagePointerIsCoarse() != 0;
     QApplication::instance()->installEventFilter(new PageScaleWatch(&window));
     Refit();
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -199,5 +197,7 @@ double PageScale()
 
 bool PageTouched()
 {
-    return touched;
+    // Asked once: the menus ask as they are made, before the main window first shows.
+    static const bool coarse = PagePointerIsCoarse() != 0;
+    return coarse;
 }
