@@ -1,7 +1,7 @@
 // The game on a table of screens, phones to a 4K desktop, in Chromium's device emulation: the main
 // window whole on the page with a margin, the whole desktop at one scale, drawn at the screen's own
 // resolution; a finger (or the mouse) moves a tile, a tap opens a menu a finger can use, and the
-// records window opened from it lies wholly on the page.
+// records window opened from it lies wholly on the page and follows its title bar.
 "use strict";
 const s = require("./site.js");
 
@@ -92,8 +92,17 @@ async function tryScreen(browser, site, screen) {
             const opened = await s.until("the records window", () => s.otherWindows(page).then(list => list.find(w => !w.menu)), 5000).catch(() => null);
             row.window = opened ? inside(opened, screen) : false;
             check(row.window, `the records window whole on the page (${JSON.stringify(opened)})`);
-            if (opened)
+            if (opened) {
                 check(Math.abs(opened.pixels - opened.cssWidth * screen.ratio) <= 1, "the records window drawn at the screen's pixels");
+                // Its title bar dragged: the window follows the finger (or the mouse) as far.
+                const grip = { x: opened.bar.x + opened.bar.width / 2, y: opened.bar.y + opened.bar.height / 2 };
+                const drop = { x: grip.x - 30, y: grip.y + 40 };
+                await (screen.touch ? s.touchDrag : s.mouseDrag)(page, grip, drop);
+                const moved = await s.until("the records window moved", () => s.otherWindows(page).then(list =>
+                    list.find(w => !w.menu && (w.x !== opened.x || w.y !== opened.y))), 5000).catch(() => opened);
+                row.follows = Math.abs(moved.x - opened.x + 30) <= 2 && Math.abs(moved.y - opened.y - 40) <= 2;
+                check(row.follows, `the records window follows its title bar: moved by ${moved.x - opened.x}, ${moved.y - opened.y}`);
+            }
         }
     } catch (error) {
         row.failed.push(String(error && error.message || error));
@@ -107,9 +116,9 @@ s.run(async ({ browser, site }) => {
     const rows = [];
     for (const screen of Screens)
         rows.push(await tryScreen(browser, site, screen));
-    console.log("screen | scale | margin | drag | menu (item px) | records window whole");
+    console.log("screen | scale | margin | drag | menu (item px) | records window whole | its title bar dragged");
     for (const r of rows)
-        console.log(`${r.screen} | ${r.scale} | ${r.margin} | ${r.drag ? "moves" : "no"} | ${r.menu ? "opens (" + r.item + ")" : "no"} | ${r.window ? "yes" : "no"}` +
+        console.log(`${r.screen} | ${r.scale} | ${r.margin} | ${r.drag ? "moves" : "no"} | ${r.menu ? "opens (" + r.item + ")" : "no"} | ${r.window ? "yes" : "no"} | ${r.follows ? "follows" : "no"}` +
                     (r.failed.length ? `   FAILED: ${r.failed.join("; ")}` : ""));
     const failed = rows.filter(r => r.failed.length);
     s.expect(failed.length === 0, `${failed.length} screens failed`);

@@ -114,7 +114,9 @@ function otherWindows(page) {
         return shown.filter(w => w !== main).map(w => {
             const r = w.getBoundingClientRect();
             const c = w.querySelector("canvas");
-            return { menu: !w.classList.contains("has-title"), caption: (w.querySelector(".window-name") || {}).textContent || "",
+            const bar = w.querySelector(".title-bar");
+            const b = bar ? bar.getBoundingClientRect() : { x: 0, y: 0, width: 0, height: 0 };
+            return { bar: { x: b.x, y: b.y, width: b.width, height: b.height }, menu: !w.classList.contains("has-title"), caption: (w.querySelector(".window-name") || {}).textContent || "",
                      x: r.x, y: r.y, width: r.width, height: r.height, pixels: c.width, cssWidth: c.getBoundingClientRect().width };
         });
     });
