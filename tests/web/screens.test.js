@@ -94,7 +94,9 @@ async function tryScreen(browser, site, screen) {
             check(row.window, `the records window whole on the page (${JSON.stringify(opened)})`);
             if (opened) {
                 check(Math.abs(opened.pixels - opened.cssWidth * screen.ratio) <= 1, "the records window drawn at the screen's pixels");
-                // Its title bar dragged: the window follows the finger (or the mouse) as far.
+                // Its title bar dragged: the window follows the finger (or the mouse) as far. Once
+                // the records file is read: the page holds input back while the storage answers.
+                await s.until("the storage idle", () => page.evaluate(() => window.vekso15.storage.busy === 0));
                 const grip = { x: opened.bar.x + opened.bar.width / 2, y: opened.bar.y + opened.bar.height / 2 };
                 const drop = { x: grip.x - 30, y: grip.y + 40 };
                 await (screen.touch ? s.touchDrag : s.mouseDrag)(page, grip, drop);
