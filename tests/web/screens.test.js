@@ -1,7 +1,8 @@
 // The game on a table of screens, phones to a 4K desktop, in Chromium's device emulation: the main
 // window whole on the page with a margin, the whole desktop at one scale, drawn at the screen's own
 // resolution; a finger (or the mouse) moves a tile, a tap opens a menu a finger can use, and the
-// records window opened from it lies wholly on the page and follows its title bar.
+// records window opened from it lies wholly on the page and follows its title bar, as Qt's colour
+// dialog lies on it.
 "use strict";
 const s = require("./site.js");
 
@@ -106,6 +107,21 @@ async function tryScreen(browser, site, screen) {
                 check(row.follows, `the records window follows its title bar: moved by ${moved.x - opened.x}, ${moved.y - opened.y}`);
             }
         }
+        await page.close();
+
+        // Qt's colour dialog, from «Настройка», its last item «Настройка цвета» and that
+        // submenu's first item, in a game started afresh.
+        const again = await s.openGame(context, site.url);
+        const frame = await s.mainWindow(again);
+        await tap(again, screen, { x: frame.x + 75 * scale, y: frame.y + 8 * scale });
+        const settings = await s.until("the settings menu", () => s.otherWindows(again).then(list => list.find(w => w.menu)), 5000);
+        await tap(again, screen, { x: settings.x + settings.width / 2, y: settings.y + settings.height - 18 * Math.max(scale, 1) });
+        const colours = await s.until("the colour submenu", () => s.otherWindows(again).then(list =>
+            list.length === 2 && list.every(w => w.menu) && list.find(w => w.y !== settings.y)), 5000);
+        await tap(again, screen, { x: colours.x + colours.width / 2, y: colours.y + 18 * Math.max(scale, 1) });
+        const dialog = await s.until("the colour dialog", () => s.otherWindows(again).then(list => list.find(w => !w.menu)), 5000);
+        row.dialog = inside(dialog, screen);
+        check(row.dialog, `the colour dialog whole on the page (${JSON.stringify(dialog)})`);
     } catch (error) {
         row.failed.push(String(error && error.message || error));
     } finally {
@@ -118,9 +134,9 @@ s.run(async ({ browser, site }) => {
     const rows = [];
     for (const screen of Screens)
         rows.push(await tryScreen(browser, site, screen));
-    console.log("screen | scale | margin | drag | menu (item px) | records window whole | its title bar dragged");
+    console.log("screen | scale | margin | drag | menu (item px) | records window whole | its title bar dragged | colour dialog whole");
     for (const r of rows)
-        console.log(`${r.screen} | ${r.scale} | ${r.margin} | ${r.drag ? "moves" : "no"} | ${r.menu ? "opens (" + r.item + ")" : "no"} | ${r.window ? "yes" : "no"} | ${r.follows ? "follows" : "no"}` +
+        console.log(`${r.screen} | ${r.scale} | ${r.margin} | ${r.drag ? "moves" : "no"} | ${r.menu ? "opens (" + r.item + ")" : "no"} | ${r.window ? "yes" : "no"} | ${r.follows ? "follows" : "no"} | ${r.dialog ? "yes" : "no"}` +
                     (r.failed.length ? `   FAILED: ${r.failed.join("; ")}` : ""));
     const failed = rows.filter(r => r.failed.length);
     s.expect(failed.length === 0, `${failed.length} screens failed`);
