@@ -38,7 +38,6 @@ QPoint designedCentre;
 QPoint placeOffset;
 double scale = 1;
 bool refitting = false;
-bool refitPending = false;
 
 EM_JS(int, PagePointerIsCoarse, (), {
     return typeof matchMedia === "function" && matchMedia("(pointer: coarse)").matches ? 1 : 0;
@@ -51,39 +50,75 @@ EM_JS(void, TellPageScale, (double factor), {
         Module.veksoPageScale(factor);
 });
 
-// A window of the game's desktop: shown, top-level, not a menu or a tip.
+// A top-level window of the game's desktop, not a menu or a tip.
 bool OnDesktop(const QWidget* window)
 {
     const Qt::WindowType type = window->windowType();
-    return window->isWindow() && window->isVisible() && type != Qt::Popup && type != Qt::ToolTip;
+    return type != Qt::Popup && type != Qt::ToolTip;
 }
 
-// The largest factor at which the main window fits the page with the margin (on a desktop-sized
-// page, or with a mouse, never above the designed size) and every other open window fits whole.
-// Qt's title bars on the other windows are the page's, drawn at its own size.
+// The largest factor at which the main window fits the page with the margin; on a page the size of
+// a desktop's screen, or where a mouse points, never above the designed size. The other windows
+// then fit too: they are smaller, but for Qt's colour dialog, which Qt lays out for the screen it
+// opens on (narrower on a phone upright), and they are kept on the page as they open.
 double FactorFor(QSizeF page)
 {
     const double fit = std::min((page.width() - 2 * Margin) / mainSize.width(),
                                 (page.height() - 2 * Margin) / mainSize.height());
     const bool desktopSized = page.width() >= DesktopWidth && page.height() >= DesktopHeight;
-    double factor = PageTouched() && !desktopSized ? fit : std::min(fit, 1.0);
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == mainWindow || !OnDesktop(window) || !window->windowHandle() || !window->windowHandle()->handle())
-            continue;
-        const QMargins frame = window->windowHandle()->handle()->frameMargins();
-        factor = std::min({factor, (page.width() - frame.left() - frame.right()) / window->width(),
-                           (page.height() - frame.top() - frame.bottom()) / window->height()});
-    }
+    const double factor = PageTouched() && !desktopSized ? fit : std::min(fit, 1.0);
     // In steps of 1/256, so that a page resized by a pixel need not rescale everything.
     return std::max(std::floor(factor * 256) / 256, 1.0 / 16);
 }
+
+// The window moved, where it must be, just far enough to lie wholly on the page.
+void KeepOnPage(QWidget& window, QPoint shift = {})
+{
+    const QScreen* screen = window.screen();
+    const QRect frame = window.frameGeometry().translated(shift);
+    const QPoint place = window.isVisible() && screen ? KeptOnScreen(frame, screen->availableGeometry(), scale) : frame.topLeft();
+    if (place != window.frameGeometry().topLeft())
+        window.move(place);
+}
+
+// Qt's browser platform gives a scaled window its pointer's position in the page's pixels less the
+// window's place in the program's: the position is made again from the global one, which is right.
+void PlaceInWindow(QWindow& window, QSinglePointEvent& event)
+{
+    QEventPoint& point = event.point(0);
+    QMutableEventPoint::detach(point);
+    const QPointF local = window.mapFromGlobal(point.globalPosition());
+    QMutableEventPoint::setPosition(point, local);
+    QMutableEventPoint::setScenePosition(point, local);
+}
+
+// A window opening beside the main window is kept on the page once the page has laid out the
+// frame it draws around it: before that, Qt knows its frame as none. And at another scale than 1,
+// the pointer's place in a window is put right.
+class PageWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && watched != mainWindow) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && OnDesktop(widget))
+                QTimer::singleShot(0, widget, [widget] { KeepOnPage(*widget); });
+        } else if (scale != 1 && watched->isWindowType() && event->isSinglePointEvent()) {
+            PlaceInWindow(*static_cast<QWindow*>(watched), *static_cast<QSinglePointEvent*>(event));
+        }
+        return false;
+    }
+};
 
 void Rescale(QScreen& screen, double factor)
 {
     // The windows' places and sizes in the program's pixels, which the new factor keeps.
     std::vector<std::pair<QPointer<QWidget>, QRect>> windows;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (OnDesktop(window) && window->windowHandle())
+        if (OnDesktop(window) && window->isVisible() && window->windowHandle())
             windows.emplace_back(window, window->geometry());
     }
     // An open menu would stand where the old scale put it.
@@ -109,7 +144,6 @@ void Rescale(QScreen& screen, double factor)
 
 void Refit()
 {
-    refitPending = false;
     QScreen* screen = QGuiApplication::primaryScreen();
     if (refitting || !screen || !mainWindow)
         return;
@@ -118,59 +152,15 @@ void Refit()
     if (factor != scale)
         Rescale(*screen, factor);
     // The main window in the middle of the page, every other window moved with it, and kept on it.
-    const QRect area = screen->availableGeometry();
-    const QPoint offset = area.center() - designedCentre;
+    const QPoint offset = screen->availableGeometry().center() - designedCentre;
     const QPoint shift = offset - placeOffset;
     placeOffset = offset;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        const Qt::WindowType type = window->windowType();
-        if (!window->isWindow() || type == Qt::Popup || type == Qt::ToolTip)
-            continue;
-        const QRect frame = window->frameGeometry().translated(shift);
-        const QPoint place = window->isVisible() ? KeptOnScreen(frame, area, scale) : frame.topLeft();
-        if (place != window->frameGeometry().topLeft())
-            window->move(place);
+        if (OnDesktop(window))
+            KeepOnPage(*window, shift);
     }
     refitting = false;
 }
-
-void RefitSoon()
-{
-    if (!refitPending) {
-        refitPending = true;
-        QTimer::singleShot(0, QApplication::instance(), Refit);
-    }
-}
-
-// Qt's browser platform gives a scaled window its pointer's position in the page's pixels less the
-// window's place in the program's: the position is made again from the global one, which is right.
-void PlaceInWindow(QWindow& window, QSinglePointEvent& event)
-{
-    QEventPoint& point = event.point(0);
-    QMutableEventPoint::detach(point);
-    const QPointF local = window.mapFromGlobal(point.globalPosition());
-    QMutableEventPoint::setPosition(point, local);
-    QMutableEventPoint::setScenePosition(point, local);
-}
-
-class PageScaleWatch : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (scale != 1 && watched->isWindowType() && event->isSinglePointEvent())
-            PlaceInWindow(*static_cast<QWindow*>(watched), *static_cast<QSinglePointEvent*>(event));
-        else if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()) {
-            const auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && widget->windowType() != Qt::Popup && widget->windowType() != Qt::ToolTip)
-                RefitSoon();
-        }
-        return false;
-    }
-};
 
 } // namespace
 
@@ -179,7 +169,7 @@ void StartPageScale(QWidget& window)
     mainWindow = &window;
     mainSize = window.size();
     designedCentre = window.pos() + QPoint(window.width() / 2, window.height() / 2);
-    QApplication::instance()->installEventFilter(new PageScaleWatch(&window));
+    QApplication::instance()->installEventFilter(new PageWatch(&window));
     Refit();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         QObject::connect(screen, &QScreen::availableGeometryChanged, &window, [] { Refit(); });

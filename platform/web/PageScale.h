@@ -6,9 +6,9 @@
 class QWidget;
 
 // From now on the program's pixels are drawn larger or smaller by one factor, chosen again
-// whenever the page is resized or turned, or a window opens or closes: the main window fits the
-// page with a small margin and every open window lies wholly on it. Before the main window first
-// shows; it stands in the middle of the page, every other window keeps its place beside it.
+// whenever the page is resized or turned: the main window fits the page with a small margin, and
+// stands in its middle; every open window keeps its place beside it and lies wholly on the page.
+// Called before the main window first shows.
 void StartPageScale(QWidget& mainWindow);
 
 // How far the page moves a window from its designed place on the classic desktop's screen.

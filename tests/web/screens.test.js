@@ -90,8 +90,12 @@ async function tryScreen(browser, site, screen) {
                 check(row.item >= 32, "menu items a finger's height");
             // Its middle item, «Рекорды».
             await tap(page, screen, { x: menu.x + menu.width / 2, y: menu.y + menu.height / 2 });
-            const opened = await s.until("the records window", () => s.otherWindows(page).then(list => list.find(w => !w.menu)), 5000).catch(() => null);
-            row.window = opened ? inside(opened, screen) : false;
+            // Shown, then kept on the page once the page has laid out its frame.
+            let opened = null;
+            row.window = await s.until("the records window whole", () => s.otherWindows(page).then(list => {
+                opened = list.find(w => !w.menu) || opened;
+                return opened && inside(opened, screen);
+            }), 5000).catch(() => false);
             check(row.window, `the records window whole on the page (${JSON.stringify(opened)})`);
             if (opened) {
                 check(Math.abs(opened.pixels - opened.cssWidth * screen.ratio) <= 1, "the records window drawn at the screen's pixels");
@@ -119,8 +123,11 @@ async function tryScreen(browser, site, screen) {
         const colours = await s.until("the colour submenu", () => s.otherWindows(again).then(list =>
             list.length === 2 && list.every(w => w.menu) && list.find(w => w.y !== settings.y)), 5000);
         await tap(again, screen, { x: colours.x + colours.width / 2, y: colours.y + 18 * Math.max(scale, 1) });
-        const dialog = await s.until("the colour dialog", () => s.otherWindows(again).then(list => list.find(w => !w.menu)), 5000);
-        row.dialog = inside(dialog, screen);
+        let dialog = null;
+        row.dialog = await s.until("the colour dialog whole", () => s.otherWindows(again).then(list => {
+            dialog = list.find(w => !w.menu) || dialog;
+            return dialog && inside(dialog, screen);
+        }), 5000).catch(() => false);
         check(row.dialog, `the colour dialog whole on the page (${JSON.stringify(dialog)})`);
     } catch (error) {
         row.failed.push(String(error && error.message || error));
