@@ -92,29 +92,39 @@ void PlaceInWindow(QWindow& window, QSinglePointEvent& event)
     QMutableEventPoint::setScenePosition(point, local);
 }
 
-// A window opening beside the main window is kept on the page once the page has laid out the
-// frame it draws around it: before that, Qt knows its frame as none. And at another scale than 1,
-// the pointer's place in a window is put right.
-class PageWatch : public QObject {
+// At another scale than 1, the pointer's place in a window put right. Installed only then: a filter
+// of every event costs the start-up time.
+class PointerPlaces : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType() && watched != mainWindow) {
-            auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && OnDesktop(widget))
-                QTimer::singleShot(0, widget, [widget] { KeepOnPage(*widget); });
-        } else if (scale != 1 && watched->isWindowType() && event->isSinglePointEvent()) {
+        if (watched->isWindowType() && event->isSinglePointEvent())
             PlaceInWindow(*static_cast<QWindow*>(watched), *static_cast<QSinglePointEvent*>(event));
-        }
         return false;
     }
 };
 
+// A window opening beside the main window, which takes the focus as it opens (the game's windows
+// and Qt's dialogs alike), is kept on the page once the page has laid out the frame it draws around
+// it: until then Qt knows its frame as none.
+void KeepOnPageWhenFocused(QWindow* focused)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (focused && window->windowHandle() == focused && window != mainWindow && OnDesktop(window))
+            QTimer::singleShot(0, window, [window] { KeepOnPage(*window); });
+    }
+}
+
 void Rescale(QScreen& screen, double factor)
 {
+    static PointerPlaces* pointerPlaces = nullptr;
+    if (!pointerPlaces && factor != 1) {
+        pointerPlaces = new PointerPlaces(QApplication::instance());
+        QApplication::instance()->installEventFilter(pointerPlaces);
+    }
     // The windows' places and sizes in the program's pixels, which the new factor keeps.
     std::vector<std::pair<QPointer<QWidget>, QRect>> windows;
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -169,10 +179,10 @@ void StartPageScale(QWidget& window)
     mainWindow = &window;
     mainSize = window.size();
     designedCentre = window.pos() + QPoint(window.width() / 2, window.height() / 2);
-    QApplication::instance()->installEventFilter(new PageWatch(&window));
     Refit();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         QObject::connect(screen, &QScreen::availableGeometryChanged, &window, [] { Refit(); });
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &window, KeepOnPageWhenFocused);
 }
 
 QPoint PagePlaceOffset()

@@ -98,14 +98,14 @@
 
     // Qt's title bars ask for a Mac font; elsewhere the browser's default serif would stand in.
     // The screen reader's elements stand in the program's pixels: drawn at the page's scale, they
-    // cover what they name.
+    // cover what they name (unscaled until the program sets one).
     function dressTitleBars(screen) {
         const root = screen.firstElementChild && screen.firstElementChild.shadowRoot;
         if (!root)
             return;
         const style = document.createElement("style");
         style.textContent = ".qt-window .window-name { font-family: system-ui, sans-serif; font-size: 13px; }" +
-            " .qt-window-a11y-container { transform: scale(var(--vekso-scale, 1)); transform-origin: 0 0; }";
+            " .qt-window-a11y-container { transform: scale(var(--vekso-scale)); transform-origin: 0 0; }";
         root.append(style);
         keepFrameDragsInStep(root, screen);
     }
