@@ -2,8 +2,8 @@
 #include "app/MainWindow.h"
 
 #include "board/CellGeometry.h"
-#include "platform/Guard.h"
-#include "platform/Menus.h"
+#include "platform/controls/Guard.h"
+#include "platform/controls/Menus.h"
 #include "settings/Appearance.h"
 
 #include <QAction>

@@ -3,11 +3,11 @@
 
 #include "app/ProgramIcon.h"
 #include "board/CellGeometry.h"
-#include "platform/ColorDialog.h"
-#include "platform/Guard.h"
-#include "platform/Image.h"
-#include "platform/Panel.h"
-#include "platform/Timer.h"
+#include "platform/controls/ColorDialog.h"
+#include "platform/controls/Guard.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/Timer.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 // The main window: banner, the box of tiles, the menu, and the handlers of the game.
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // Start-up: the application, the main window, one hidden instance of each other window, the loop.
 #include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "platform/Application.h"
-#include "platform/Guard.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Guard.h"
 #include "records/NameEntryWindow.h"
 #include "records/RecordsWindow.h"
 #include "windows/AboutBox.h"

@@ -2,8 +2,8 @@
 #include "app/MainWindow.h"
 #include "board/GameState.h"
 #include "board/MoveMark.h"
-#include "platform/Application.h"
-#include "platform/Panel.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Panel.h"
 
 #include <QDir>
 #include <QElapsedTimer>

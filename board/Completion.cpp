@@ -6,8 +6,8 @@
 #include "board/MarkUpdates.h"
 #include "board/MoveMark.h"
 #include "board/Solved.h"
-#include "platform/Panel.h"
-#include "platform/Timer.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/Timer.h"
 #include "records/RecordsFile.h"
 
 void TForm1::Timer1Timer()

@@ -5,8 +5,8 @@
 #include "board/MarkUpdates.h"
 #include "board/MoveMark.h"
 #include "board/MoveSteps.h"
-#include "platform/Cursor.h"
-#include "platform/Panel.h"
+#include "platform/controls/Cursor.h"
+#include "platform/controls/Panel.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "app/MainWindow.h"
 #include "board/CellGeometry.h"
 #include "board/GameState.h"
-#include "platform/Fonts.h"
-#include "platform/Panel.h"
+#include "platform/controls/Fonts.h"
+#include "platform/controls/Panel.h"
 #include "settings/SettingsStore.h"
 
 void TForm1::FormCreate()

@@ -1,7 +1,7 @@
 // Storage of the game state, zero until the main window's creation handler runs, and its cell map.
 #include "board/GameState.h"
 
-#include "platform/Panel.h"
+#include "platform/controls/Panel.h"
 
 TPanel* Tiles[PoolSize] = {};
 TPanel* Board[PoolSize] = {};

@@ -6,8 +6,8 @@
 #include "board/MarkUpdates.h"
 #include "board/MoveMark.h"
 #include "board/Random.h"
-#include "platform/Panel.h"
-#include "platform/Timer.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/Timer.h"
 
 void TForm1::NewGame()
 {

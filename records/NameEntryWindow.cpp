@@ -1,10 +1,10 @@
 // TFormVV: layout, the name field's limits, and OK.
 #include "records/NameEntryWindow.h"
 
-#include "platform/BitBtn.h"
-#include "platform/Guard.h"
-#include "platform/Controls.h"
-#include "platform/Cp1251.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/Guard.h"
+#include "platform/controls/Controls.h"
+#include "platform/files/Cp1251.h"
 #include "records/RecordsFile.h"
 #include "records/RecordsWindow.h"
 

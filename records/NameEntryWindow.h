@@ -1,7 +1,7 @@
 // The name entry after a qualifying result: the time in words, a name field and OK.
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,9 +1,9 @@
 // The records commands of the main window: the name entry of a solved game and "Рекорды".
 #include "app/MainWindow.h"
 #include "board/GameState.h"
-#include "platform/Application.h"
-#include "platform/FileStream.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/Application.h"
+#include "platform/files/FileStream.h"
+#include "platform/controls/MessageBox.h"
 #include "records/NameEntryWindow.h"
 #include "records/RecordsFile.h"
 #include "records/RecordsTable.h"

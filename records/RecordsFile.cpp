@@ -1,10 +1,10 @@
 // Disk access to records files: read through TFileStream, replaced whole; the formats and rules live apart.
 #include "records/RecordsFile.h"
 
-#include "platform/Exception.h"
-#include "platform/FileStream.h"
-#include "platform/RegularFile.h"
-#include "platform/SaveFile.h"
+#include "platform/files/Exception.h"
+#include "platform/files/FileStream.h"
+#include "platform/files/RegularFile.h"
+#include "platform/files/SaveFile.h"
 #include "records/RecordsTable.h"
 #include "records/RecordsTexts.h"
 
@@ -30,8 +30,9 @@ std::vector<ResultEntry> ReadFirst(TFileStream& file, int maxCount)
 std::vector<ResultEntry> ReadEntries(const QString& fileName, int maxCount)
 {
     TFileStream file(fileName, TFileStream::Mode::OpenRead);
-    // A file this game replaces is whole from the moment it has its name; the shared lock keeps
-    // out the in-place rewrite of an older version of the game, which holds an exclusive one.
+    // A file this game replaces is whole from the moment it has its name, so a reader needs no
+    // more than a shared lock on the file itself: it waits out a program that locks the file to
+    // rewrite it in place. One that writes without taking a lock is not kept out.
     file.Lock(LockKind::Shared);
     return ReadFirst(file, maxCount);
 }
@@ -77,8 +78,7 @@ std::vector<ResultEntry> MergeResult(int32_t size, const QString& name, int32_t 
             throw EFCreateError(QStringLiteral("Cannot create file %1").arg(fileName));
         break;
     case ReplaceOutcome::NotKept:
-        // A browser's storage that is full or gone: the player is told what a file that cannot
-        // be created tells, as the table is not kept anywhere.
+        // The table is kept nowhere: told as a file that cannot be created.
         throw EFCreateError(QStringLiteral("Cannot create file %1").arg(fileName));
     case ReplaceOutcome::NotReplaced:
         break;

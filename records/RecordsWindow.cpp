@@ -1,11 +1,11 @@
 // TFormRek: the grid of places, names and times, and OK.
 #include "records/RecordsWindow.h"
 
-#include "platform/Application.h"
-#include "platform/BitBtn.h"
-#include "platform/Guard.h"
-#include "platform/Fonts.h"
-#include "platform/StringGrid.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/Guard.h"
+#include "platform/controls/Fonts.h"
+#include "platform/controls/StringGrid.h"
 #include "records/RecordsTable.h"
 #include "records/RecordsTexts.h"
 

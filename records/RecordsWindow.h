@@ -1,7 +1,7 @@
 // The records table of one board size.
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 #include "records/ResultEntry.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The records file's entry layout, little-endian on every host.
 #include "records/ResultEntry.h"
 
-#include "platform/Cp1251.h"
+#include "platform/files/Cp1251.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "board/GameState.h"
-#include "platform/Panel.h"
+#include "platform/controls/Panel.h"
 
 Appearance CurrentAppearance(const TForm1& form)
 {

@@ -1,7 +1,7 @@
 // The four colours of the main window: background, box, tile faces and tile numbers.
 #pragma once
 
-#include "platform/Color.h"
+#include "platform/controls/Color.h"
 
 class TForm1;
 

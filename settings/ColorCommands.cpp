@@ -1,6 +1,6 @@
 // The colour commands of the settings menu: one shared dialog, and the default colours.
 #include "app/MainWindow.h"
-#include "platform/ColorDialog.h"
+#include "platform/controls/ColorDialog.h"
 #include "settings/Appearance.h"
 
 void TForm1::ChooseColor(TColor Appearance::*part)

@@ -1,8 +1,8 @@
 // The settings file never raises: read only when it is a regular file, replaced whole at once.
 #include "settings/SettingsFile.h"
 
-#include "platform/RegularFile.h"
-#include "platform/SaveFile.h"
+#include "platform/files/RegularFile.h"
+#include "platform/files/SaveFile.h"
 
 #include <QFile>
 

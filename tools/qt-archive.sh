@@ -3,7 +3,8 @@
 # puts one back from the folder $VEKSO_QT_ARCHIVES names instead of building that Qt again.
 # usage: tools/qt-archive.sh save <prefix> <archive folder>
 #        tools/qt-archive.sh restore <prefix>
-#   restore exits 0 when it put the folder back, 3 when there is no archive of that name.
+#   restore exits 0 when it put the folder back (or found it finished), 3 when there is no archive
+#   of that name. Both hold the folder's lock (tools/qt-lock.sh).
 set -eu
 
 save() {
@@ -28,6 +29,8 @@ restore() {
     prefix=$1
     name=$(basename "$prefix")
     parent=$(dirname "$prefix")
+    # Finished by another command while this one waited for the lock: it may be in use already.
+    [ ! -f "$prefix/.ready" ] || exit 0
     archive="${VEKSO_QT_ARCHIVES:-}/$name.tar.xz"
     [ -n "${VEKSO_QT_ARCHIVES:-}" ] && [ -f "$archive" ] || exit 3
     echo "qt-archive: checking and unpacking $archive" >&2
@@ -62,6 +65,11 @@ restore() {
     rm -rf "$prefix"
     mv "$work/$name" "$prefix"
 }
+
+# One command at a time in a Qt's folder: a restore, a save or the Qt script that called them.
+if [ $# -ge 2 ] && [ "${VEKSO_QT_LOCKED:-}" != "$2" ]; then
+    exec "$(dirname "$0")/qt-lock.sh" "$2" "$0" "$@"
+fi
 
 case ${1:-} in
     save) [ $# -eq 3 ] || { echo "usage: tools/qt-archive.sh save <prefix> <archive folder>" >&2; exit 2; }

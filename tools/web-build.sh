@@ -3,15 +3,16 @@
 # The game for web browsers from Debian alone: in a Debian 13 tree (made once, kept in a cache)
 # builds or reuses Qt for WebAssembly, builds the game with the web preset, writes the site to
 # build-web/site, compresses what a server can send compressed, prints the site's download size
-# and runs the web tests in headless Chromium.
-# usage: tools/web-build.sh   (as root, or through sudo)
+# and runs the web tests in headless Chromium. Run as yourself: the game is built and tested as
+# you, and root is asked for (tools/as-root.sh) to make and enter the tree and to build or unpack
+# its Qt into the machine-wide cache.
+# usage: tools/web-build.sh
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-[ "$(id -u)" -eq 0 ] || exec "$root/tools/as-root.sh" "$0" "$@"
 tree="$root/tools/web/tree.sh"
 started=$(date +%s)
-"$tree" "$root/tools/install-packages.sh" packages-web-site.txt
-qt=$("$tree" "$root/tools/web/qt.sh" | tail -n 1)
+"$tree" --root "$root/tools/install-packages.sh" packages-web-site.txt
+qt=$("$tree" --root "$root/tools/web/qt.sh" | tail -n 1)
 echo "Qt for WebAssembly: $qt ($(( $(date +%s) - started )) s)"
 
 # The web preset finds Qt through VEKSO_WEB_QT; its build directory is build-web. A tree configured

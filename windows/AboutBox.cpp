@@ -1,10 +1,10 @@
 // The about box's layout: a fixed dialog centred on the screen.
 #include "windows/AboutBox.h"
 
-#include "platform/Fonts.h"
-#include "platform/Image.h"
-#include "platform/Panel.h"
-#include "platform/Controls.h"
+#include "platform/controls/Fonts.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/Controls.h"
 
 #include <QLabel>
 #include <QPushButton>

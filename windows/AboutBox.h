@@ -1,7 +1,7 @@
 // The about box: picture, title, description and credit line; Enter closes it.
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 
 class QLabel;
 class QPushButton;

@@ -1,10 +1,10 @@
 // The help window's layout; its close button is its only control that takes the focus.
 #include "windows/HelpWindow.h"
 
-#include "platform/Application.h"
-#include "platform/Fonts.h"
-#include "platform/Image.h"
-#include "platform/Controls.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Fonts.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Controls.h"
 
 #include <QLabel>
 #include <QPushButton>

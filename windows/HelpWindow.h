@@ -1,7 +1,7 @@
 // The help window: the icon, the title and the two help texts.
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 
 class QLabel;
 class QPushButton;

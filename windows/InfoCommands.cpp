@@ -1,7 +1,7 @@
 // The commands of the "?" menu: each opens a new modeless window of its kind.
 #include "app/MainWindow.h"
 
-#include "platform/Application.h"
+#include "platform/controls/Application.h"
 #include "windows/AboutBox.h"
 #include "windows/HelpWindow.h"
 #include "windows/ProjectWindow.h"

@@ -1,10 +1,10 @@
 // The project-information window: its picture and button, and the text block it builds itself.
 #include "windows/ProjectWindow.h"
 
-#include "platform/Fonts.h"
-#include "platform/Image.h"
-#include "platform/Panel.h"
-#include "platform/Controls.h"
+#include "platform/controls/Fonts.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/Controls.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The project-information window: a picture and a framed text block built when it is created.
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 
 class QLabel;
 class QPushButton;

@@ -1,6 +1,6 @@
 // The game clock counts one second per tick of its one-second timer.
 #include "board/GameState.h"
-#include "platform/Timer.h"
+#include "platform/controls/Timer.h"
 #include "support/GameWindow.h"
 #include "support/TestMain.h"
 

@@ -1,6 +1,6 @@
 // What a screen reader finds on the board: one entry per visible tile, named by its number, in cell order.
 #include "board/GameState.h"
-#include "platform/Panel.h"
+#include "platform/controls/Panel.h"
 #include "support/BoardSetup.h"
 #include "support/GameWindow.h"
 #include "support/TestMain.h"

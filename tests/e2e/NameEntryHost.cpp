@@ -3,7 +3,7 @@
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "board/GameState.h"
-#include "platform/Application.h"
+#include "platform/controls/Application.h"
 
 #include <QTimer>
 

@@ -232,12 +232,25 @@ allowed_actions() {
 # window named whenever that window lacks the focus, so the releases after the game has gone fail
 # (BadWindow) and Alt and F4 stay held for the next game in this server.
 close_game() {
+    make_main_active
     xdotool windowfocus --sync "$MAIN_WINDOW" 2>/dev/null || true
     xdotool key alt+F4
     poll 30 game_exited || { kill "$GAME_PID"; fail "game still running after Alt+F4"; }
     wait "$GAME_PID" || fail "game exited with status $?"
     expect_no_key_held "after Alt+F4"
 }
+
+# Under a window manager that keeps an active window, makes the main window the active one, as the
+# player's click on it would. The keyboard focus alone is not enough: KWin takes Alt+F4 itself once
+# its shortcut service is up, and closes the window it holds active, which after a secondary window
+# has been opened may still be that one. Without such a window manager, nothing to do.
+make_main_active() {
+    active=$(xdotool getactivewindow 2>/dev/null) || return 0
+    [ "$active" = "$MAIN_WINDOW" ] && return 0
+    xdotool windowactivate "$MAIN_WINDOW" 2>/dev/null || return 0
+    poll 10 main_is_active || echo "note: the window manager kept $(xdotool getactivewindow getwindowname 2>&1) active" >&2
+}
+main_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$MAIN_WINDOW" ]; }
 
 # A key held in the server reaches the next window that takes the keyboard, the game's or the window
 # manager's, as if the player held it.

@@ -1,8 +1,8 @@
 // The application object and the handlers' guard: an error is shown and the loop goes on; colour values.
-#include "platform/Application.h"
-#include "platform/Color.h"
-#include "platform/Exception.h"
-#include "platform/Guard.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Color.h"
+#include "platform/files/Exception.h"
+#include "platform/controls/Guard.h"
 #include "support/TestMain.h"
 
 #include <QAction>

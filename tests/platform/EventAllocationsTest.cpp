@@ -9,8 +9,8 @@
 // of a move.
 #include "board/CellGeometry.h"
 #include "board/GameState.h"
-#include "platform/ClientArea.h"
-#include "platform/Guard.h"
+#include "platform/controls/ClientArea.h"
+#include "platform/controls/Guard.h"
 #include "support/BoardCheck.h"
 #include "support/BoardSetup.h"
 #include "support/GameWindow.h"

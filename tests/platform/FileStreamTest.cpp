@@ -1,7 +1,7 @@
 // The file stream raises the messages the player sees, reads through links and meets other locks.
-#include "platform/Exception.h"
-#include "platform/FileLock.h"
-#include "platform/FileStream.h"
+#include "platform/files/Exception.h"
+#include "platform/files/FileLock.h"
+#include "platform/files/FileStream.h"
 #include "support/SpecialFiles.h"
 #include "support/TempDirectory.h"
 

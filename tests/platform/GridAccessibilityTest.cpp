@@ -1,5 +1,5 @@
 // A grid's accessible table follows the grid's rows and columns as they are when a screen reader asks.
-#include "platform/StringGrid.h"
+#include "platform/controls/StringGrid.h"
 #include "support/TestMain.h"
 
 #include <QAccessible>

@@ -2,8 +2,8 @@
 // exactly what painting it afresh draws.
 #include "support/TestMain.h"
 
-#include "platform/Fonts.h"
-#include "platform/Panel.h"
+#include "platform/controls/Fonts.h"
+#include "platform/controls/Panel.h"
 
 #include <QImage>
 #include <QPainter>
@@ -38,8 +38,8 @@ class PanelPaintTest : public QObject {
 
 private slots:
     // Texts and boxes where the centring falls on half pixels, both directions of text, text wider
-    // than its box (clipped) and text drawText itself rewrites first; on a panel that paints its
-    // face each time and on one that keeps it.
+    // than its box (clipped), text drawText itself rewrites first and text that draws no pixel; on
+    // a panel that paints its face each time and on one that keeps it.
     void captionAsDrawTextDrawsIt_data()
     {
         QTest::addColumn<QString>("text");
@@ -62,6 +62,8 @@ private slots:
                                                           << Qt::LeftToRight << shared;
             QTest::addRow("ampersand, %s", face) << QStringLiteral("a&b") << QSize(60, 25) << 11 << false
                                                  << Qt::LeftToRight << shared;
+            QTest::addRow("a caption that draws nothing, %s", face) << QStringLiteral(" ") << QSize(40, 31) << 12
+                                                                    << true << Qt::LeftToRight << shared;
         }
     }
 

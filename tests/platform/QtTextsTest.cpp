@@ -1,5 +1,5 @@
 // The texts Qt draws for the game (standard dialogs and buttons) are Russian, whatever the locale.
-#include "platform/ColorDialog.h"
+#include "platform/controls/ColorDialog.h"
 #include "support/TestMain.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // KeptOnScreen: a frame that fits keeps its place; one that reaches past the area's right or bottom
 // edge moves back just inside; one larger than the area starts at its top-left; an area that
 // starts below a panel or right of a taskbar counts from there.
-#include "platform/ScreenFit.h"
+#include "platform/controls/ScreenFit.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // The game clock's timer: a one-second period that enabling again must not restart.
-#include "platform/Timer.h"
+#include "platform/controls/Timer.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,5 +1,5 @@
 // Code page 1251, the names' bytes in the records files: every byte value both ways.
-#include "platform/Cp1251.h"
+#include "platform/files/Cp1251.h"
 
 #include <QStringDecoder>
 #include <QTest>

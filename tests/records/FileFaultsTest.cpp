@@ -2,7 +2,7 @@
 // and a failure reaches the player as a message.
 #include "app/MainWindow.h"
 #include "board/GameState.h"
-#include "platform/BitBtn.h"
+#include "platform/controls/BitBtn.h"
 #include "records/NameEntryWindow.h"
 #include "records/RecordsFile.h"
 #include "records/RecordsTexts.h"

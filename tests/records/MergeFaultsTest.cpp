@@ -220,6 +220,49 @@ private slots:
         QCOMPARE(Entries(), QStringList{File3});
     }
 
+    // The new table reaches the disk before it takes the old one's name, and the name's change
+    // before the merge reports it stored: written, the file synced, renamed, the folder synced.
+    void aMergeSyncsBeforeAndAfterTheRename_data()
+    {
+        QTest::addColumn<Rows>("before");
+        QTest::newRow("nine stored") << Nine();
+        QTest::newRow("no file") << Rows();
+    }
+
+    void aMergeSyncsBeforeAndAfterTheRename()
+    {
+        QFETCH(Rows, before);
+        TempDirectory dir;
+        if (!before.isEmpty())
+            WriteFile(File3, EntryBytes(before));
+        const QString folder = QDir::current().canonicalPath();
+        const QString temporary = folder + QLatin1Char('/') + Temporary;
+
+        const Merge merge = RunChild(Added, {QStringLiteral("VEKSO_FAULT_TRACE=1")});
+        QCOMPARE(merge.outcome, QStringLiteral("stored"));
+
+        // The trace's steps on the new file and its folder, a run of writes counted once.
+        QStringList steps;
+        for (const QString& line : merge.trace.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList words = line.split(QLatin1Char(' '));
+            QString step;
+            if (words.value(1) == QLatin1String("write") && words.last() == temporary)
+                step = QStringLiteral("write");
+            else if (words.value(1) == QLatin1String("fsync") && words.value(2) == temporary)
+                step = QStringLiteral("sync the file");
+            else if (words.value(1) == QLatin1String("fsync") && words.value(2) == folder)
+                step = QStringLiteral("sync the folder");
+            else if (words.value(1) == QLatin1String("rename") && words.value(2).endsWith(Temporary)
+                     && words.value(3).endsWith(QLatin1Char('/') + File3))
+                step = QStringLiteral("rename");
+            if (!step.isEmpty() && (steps.isEmpty() || steps.last() != step))
+                steps.append(step);
+        }
+        QCOMPARE(steps, (QStringList{QStringLiteral("write"), QStringLiteral("sync the file"),
+                                     QStringLiteral("rename"), QStringLiteral("sync the folder")}));
+        QCOMPARE(ReadFile(File3), EntryBytes(With(before, Added)));
+    }
+
     // A second copy of the game stores its result while the first is replacing the file: it
     // waits, then merges into the table the first one left, so neither result is lost.
     void aSecondCopyWaitsWhileTheFirstReplaces()

@@ -1,7 +1,7 @@
 // Copies of the game finishing at the same moment, sharing one data directory: the merges run in
 // processes of their own, and no result that belongs in the table may be lost.
 #include "RecordsFixtures.h"
-#include "platform/FileStream.h"
+#include "platform/files/FileStream.h"
 #include "records/RecordsFile.h"
 #include "records/RecordsTexts.h"
 #include "support/TempDirectory.h"

@@ -1,7 +1,7 @@
 // Records files on disk: which time qualifies, how a result is merged, and failures reported.
 #include "RecordsFixtures.h"
-#include "platform/Exception.h"
-#include "platform/FileStream.h"
+#include "platform/files/Exception.h"
+#include "platform/files/FileStream.h"
 #include "records/RecordsFile.h"
 #include "support/SpecialFiles.h"
 #include "support/TempDirectory.h"

@@ -3,7 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "board/GameState.h"
-#include "platform/Application.h"
+#include "platform/controls/Application.h"
 #include "records/NameEntryWindow.h"
 #include "records/RecordsWindow.h"
 

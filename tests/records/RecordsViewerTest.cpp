@@ -3,7 +3,7 @@
 #include "RecordsScene.h"
 #include "app/MainWindow.h"
 #include "board/GameState.h"
-#include "platform/StringGrid.h"
+#include "platform/controls/StringGrid.h"
 #include "records/RecordsTexts.h"
 #include "records/RecordsWindow.h"
 #include "support/SpecialFiles.h"

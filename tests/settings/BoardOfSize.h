@@ -3,7 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "board/GameState.h"
-#include "platform/Panel.h"
+#include "platform/controls/Panel.h"
 #include "support/BoardSetup.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "board/GameState.h"
 #include "board/MoveMark.h"
 #include "board/MoveSteps.h"
-#include "platform/Panel.h"
+#include "platform/controls/Panel.h"
 
 #include <set>
 

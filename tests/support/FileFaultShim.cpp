@@ -6,7 +6,8 @@
 //   VEKSO_FAULT_DISK_BYTES=K    writes to files take K bytes in all, then fail with ENOSPC, as a
 //                               full disk does (a write that reaches the K-th byte is cut short);
 //   VEKSO_FAULT_KILL_AT=n       the n-th operation kills the process before it is done;
-//   VEKSO_FAULT_TRACE=1         each operation is described on standard error as it is counted;
+//   VEKSO_FAULT_TRACE=1         each operation is described on standard error as it is counted
+//                               (a write and a sync with the path of their file or folder);
 //   VEKSO_FAULT_PAUSE_RENAME=1  before a rename, "p" is written to standard output and one byte
 //                               read from standard input;
 //   VEKSO_FAULT_SAY_WAIT=1      the first lock refused for being held elsewhere writes "w" there.
@@ -82,6 +83,17 @@ void Count(const char* format, ...)
     }
     if (operations == killAt)
         raise(SIGKILL);
+}
+
+// The file or folder a descriptor stands for, as the trace names it: where it is, not how it was
+// named when opened, so that a sync says whether it was the file's or its folder's.
+const char* PathOf(int fd, char (&path)[256])
+{
+    char link[32];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t length = readlink(link, path, sizeof path - 1);
+    path[length > 0 ? length : 0] = '\0';
+    return path;
 }
 
 long Number(const char* name, long fallback)
@@ -163,7 +175,8 @@ ssize_t write(int fd, const void* data, size_t count)
 {
     if (!armed || !IsFile(fd))
         return RealWrite(fd, data, count);
-    Count("write %zu bytes", count);
+    char path[256];
+    Count("write %zu bytes %s", count, PathOf(fd, path));
     if (diskBytes < 0)
         return RealWrite(fd, data, count);
     if (diskBytes == 0) {
@@ -180,8 +193,9 @@ ssize_t write(int fd, const void* data, size_t count)
 int fsync(int fd)
 {
     static const auto next = Next<int (*)(int)>("fsync");
+    char path[256];
     if (armed && IsFileOrFolder(fd))
-        Count("fsync");
+        Count("fsync %s", PathOf(fd, path));
     return next(fd);
 }
 

@@ -1,7 +1,7 @@
 // A test entry point that runs the test object under the game's own application object.
 #pragma once
 
-#include "platform/Application.h"
+#include "platform/controls/Application.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 # under the same cache path is the folder byte for byte; put back under another (one level deeper),
 # the paths in its text files name the new place, qt.conf's relative path still reaches the host's
 # Qt, and its binaries are untouched; an archive that fails its sum, holds an unfinished build or
-# is missing is never unpacked.
+# is missing is never unpacked; two restores at once wait for the folder's lock and leave it whole.
 # usage: check-qt-archive.sh <tools/qt-archive.sh>
 set -eu
 tool=$1
@@ -46,6 +46,37 @@ host=$(sed -n 's/^HostPrefix=//p' "$moved/$name/bin/target_qt.conf")
 [ "$(realpath -m "$moved/$name/bin/$host")" = /usr ] || fail "qt.conf's host prefix $host is not /usr from its new place"
 cmp -s "$work/binary" "$moved/$name/lib/libQt6Core.a" || fail "the binary was changed"
 [ -z "$(find "$moved" -name '.restore-*')" ] || fail "a scratch folder was left behind"
+
+# Two restores at once, started while a third command holds the folder's lock: both wait on the
+# lock file beside the folder, then one puts the folder back and the other finds it whole.
+together=$prefix
+lock="$together.lock"
+rm -rf "$together"
+exec 9>"$lock"
+flock 9
+VEKSO_QT_ARCHIVES=$archives "$tool" restore "$together" 9>&- 2>"$work/first.log" &
+first=$!
+VEKSO_QT_ARCHIVES=$archives "$tool" restore "$together" 9>&- 2>"$work/second.log" &
+second=$!
+# Waiters on a lock are the kernel's lines with "->" in /proc/locks, for the file's inode.
+inode=$(stat -c %i "$lock")
+waiting() { grep -c -- "-> FLOCK .*:$inode " /proc/locks || true; }
+deadline=$(($(date +%s) + 30))
+while [ "$(waiting)" -lt 2 ]; do
+    if ! kill -0 "$first" 2>/dev/null || ! kill -0 "$second" 2>/dev/null; then
+        fail "a restore ran while another command held $lock"
+        break
+    fi
+    [ "$(date +%s)" -lt "$deadline" ] || { fail "the restores never waited on $lock"; break; }
+    sleep 0.1
+done
+[ ! -e "$together" ] || fail "a restore touched the folder while another command held its lock"
+flock -u 9
+exec 9>&-
+wait "$first" || fail "the first of two restores at once failed: $(cat "$work/first.log")"
+wait "$second" || fail "the second of two restores at once failed: $(cat "$work/second.log")"
+diff -r "$work/original" "$together" >/dev/null || fail "after two restores at once, the folder differs"
+[ -z "$(find "$(dirname "$together")" -name '.restore-*')" ] || fail "two restores at once left a scratch folder"
 
 # expect_refused <case> <expected status>: restore must exit so and leave no folder.
 expect_refused() {

@@ -43,7 +43,7 @@ async function launch() {
     return chromium.launch({
         executablePath: process.env.VEKSO_CHROMIUM || "/usr/bin/chromium",
         headless: true,
-        // The tests run as root in the build tree, where Chromium's sandbox cannot start.
+        // The tests run in the Debian 13 tree, a chroot, where Chromium's sandbox cannot start.
         args: ["--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage"],
     });
 }

@@ -22,9 +22,6 @@ s.run(async ({ browser, site }) => {
     const files = await s.until("both results stored", () => s.storedFiles(first).then(f =>
         f["rekord3.res"] && f["rekord3.res"].length === 56 && f)).catch(async error => {
         console.log("stored:", JSON.stringify(await s.storedFiles(first)));
-        await first.screenshot({ path: "/tmp/wt31probe/first.png" });
-        await second.bringToFront();
-        await second.screenshot({ path: "/tmp/wt31probe/second.png" });
         throw error;
     });
     const names = [0, 28].map(at => Buffer.from(files["rekord3.res"].slice(at + 1, at + 1 + files["rekord3.res"][at])));

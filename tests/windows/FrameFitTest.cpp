@@ -3,7 +3,7 @@
 #include "support/GameWindow.h"
 #include "support/TestMain.h"
 
-#include "platform/ClassicFrame.h"
+#include "platform/controls/ClassicFrame.h"
 #include "records/NameEntryWindow.h"
 #include "records/RecordsWindow.h"
 #include "windows/AboutBox.h"

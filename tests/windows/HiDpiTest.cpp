@@ -1,8 +1,8 @@
 // At any scale of the screen (set by the test's environment) the tiles' bevels are even and the
 // pictures are drawn from their drawings at the screen's own resolution.
 #include "board/GameState.h"
-#include "platform/Image.h"
-#include "platform/Panel.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Panel.h"
 #include "support/GameWindow.h"
 #include "support/TestMain.h"
 #include "windows/HelpWindow.h"

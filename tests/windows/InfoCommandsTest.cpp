@@ -7,7 +7,7 @@
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "board/GameState.h"
-#include "platform/Timer.h"
+#include "platform/controls/Timer.h"
 #include "windows/AboutBox.h"
 #include "windows/HelpWindow.h"
 #include "windows/ProjectWindow.h"

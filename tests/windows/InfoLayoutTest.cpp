@@ -1,9 +1,9 @@
 // The information windows as laid out: captions, places, sizes, fonts and the exact texts.
 #include "support/TestMain.h"
 
-#include "platform/ClassicFrame.h"
-#include "platform/Cp1251.h"
-#include "platform/Panel.h"
+#include "platform/controls/ClassicFrame.h"
+#include "platform/files/Cp1251.h"
+#include "platform/controls/Panel.h"
 #include "windows/AboutBox.h"
 #include "windows/HelpWindow.h"
 #include "windows/ProjectWindow.h"

@@ -2,7 +2,7 @@
 // control for control and pixel for pixel, as one a command opens.
 #include "support/TestMain.h"
 
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 #include "records/NameEntryWindow.h"
 #include "records/RecordsWindow.h"
 #include "windows/AboutBox.h"

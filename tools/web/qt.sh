@@ -5,21 +5,26 @@
 # that stands in for an Emscripten SDK (tools/web/env.sh points EMSDK at it).
 # usage: tools/web/tree.sh tools/web/qt.sh
 set -eu
-# Progress goes to the error stream; the standard output carries only the prefix.
-exec 3>&1 1>&2
 here=$(cd "$(dirname "$0")" && pwd)
 tools=$(dirname "$here")
-jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 prefix=$("$here/qt-prefix.sh")
+# One command at a time builds, restores or finishes the folder.
+[ "${VEKSO_QT_LOCKED:-}" = "$prefix" ] || exec "$tools/qt-lock.sh" "$prefix" "$0" "$@"
+# Progress goes to the error stream; the standard output carries only the prefix.
+exec 3>&1 1>&2
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 cache=$(dirname "$prefix")
 key=${prefix##*-}
 
 # Qt's configure and its toolchain file read the Emscripten SDK's layout: EMSDK/.emscripten names
 # the folder below EMSDK that holds emcc. Debian's Emscripten stands in for it through a link.
+# Written only when missing or different: another Qt's command or a game's build may read it now.
 emsdk="$cache/emsdk"
 mkdir -p "$emsdk/upstream"
-ln -sfn /usr/share/emscripten "$emsdk/upstream/emscripten"
-echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" >"$emsdk/.emscripten"
+[ "$(readlink "$emsdk/upstream/emscripten")" = /usr/share/emscripten ] ||
+    ln -sfn /usr/share/emscripten "$emsdk/upstream/emscripten"
+root_line="EMSCRIPTEN_ROOT = 'upstream/emscripten'"
+[ "$(cat "$emsdk/.emscripten" 2>/dev/null)" = "$root_line" ] || echo "$root_line" >"$emsdk/.emscripten"
 export EMSDK="$emsdk"
 
 # A build's own folder goes once Qt is ready, also when a run was stopped while removing it.

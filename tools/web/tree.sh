@@ -3,8 +3,10 @@
 # repository ($VEKSO_WEB_CACHE, /var/cache/vekso15-web by default) and given the packages of
 # tools/packages-web.txt, with the repository and the cache at the same paths as on the host. On a
 # Debian 13 host the command runs directly once the list is installed there. Exits with the
-# command's status.
-# usage: tools/web/tree.sh <command> [args...]   (as root, or through tools/as-root.sh)
+# command's status. The command runs as the user who ran this, in the home of that user (its own
+# home is bound into the tree); --root runs it as root, for the steps that write the tree or the
+# machine-wide cache. Making the tree and entering it ask for root (tools/as-root.sh).
+# usage: tools/web/tree.sh [--root] <command> [args...]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -15,31 +17,46 @@ export VEKSO_WEB_CACHE
 cache=$VEKSO_WEB_CACHE
 tree="$cache/$suite"
 
-[ $# -gt 0 ] || { echo "usage: tools/web/tree.sh <command> [args...]" >&2; exit 2; }
+# Who the command runs as: the caller, or root; past the step to root, as the first stage said.
+# The stages after it are told by their first arguments: --in-namespace, then --as=<uid>:<gid>
+# and --home=<folder>.
+stage=""
+[ "${1:-}" != --in-namespace ] || { stage=namespace; shift; }
+case ${1:-} in
+    --as=*) as=${1#--as=}; home=${2#--home=}; shift 2 ;;
+    --root) as=0:0; home=/root; shift ;;
+    *) as=$(id -u):$(id -g); home=$HOME ;;
+esac
+[ $# -gt 0 ] || { echo "usage: tools/web/tree.sh [--root] <command> [args...]" >&2; exit 2; }
 . /etc/os-release
 host_suite=${VERSION_CODENAME:-}
 if [ "$host_suite" = "$suite" ]; then
     "$root/tools/install-packages.sh" packages-web.txt
+    [ "$as" != 0:0 ] || exec "$root/tools/as-root.sh" "$@"
     exec "$@"
 fi
-[ "$(id -u)" -eq 0 ] || exec "$root/tools/as-root.sh" "$0" "$@"
+[ "$(id -u)" -eq 0 ] || exec "$root/tools/as-root.sh" "$0" --as="$as" --home="$home" "$@"
 
-# in_tree <command> [args...]: the command in the tree from the current folder, with a root
-# login's environment (C.UTF-8, as a bare tree has no other locale) and the tools' own variables.
+# in_tree <uid>:<gid> <command> [args...]: the command in the tree from the current folder, as
+# that user, with a login's environment (C.UTF-8, as a bare tree has no other locale; root's home
+# is the tree's own, another user's the one bound in) and the tools' own variables.
 in_tree() {
+    user=$1
+    shift
     # shellcheck disable=SC2016 # expanded by the shell in the tree
     set -- sh -c 'cd "$0" 2>/dev/null || cd "$1"; shift; exec "$@"' "$PWD" "$root" "$@"
     for name in $(env | sed -n 's/^\(VEKSO_[A-Za-z0-9_]*\)=.*/\1/p; s/^\(CI\|TERM\|CMAKE_BUILD_PARALLEL_LEVEL\)=.*/\1/p'); do
         eval "set -- \"\$name=\${$name}\" \"\$@\""
     done
-    chroot "$tree" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
+    user_home=/root
+    [ "$user" = 0:0 ] || user_home=$home
+    chroot --userspec="$user" "$tree" /usr/bin/env -i HOME="$user_home" LANG=C.UTF-8 \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 
 # Second stage, in a mount namespace of its own (so the mounts end with the command and several
 # commands can use the tree at once): the mounts, the packages, the command.
-if [ "${1:-}" = --in-namespace ]; then
-    shift
+if [ "$stage" = namespace ]; then
     mount -t proc proc "$tree/proc"
     mount --bind /sys "$tree/sys"
     mount --bind /dev "$tree/dev"
@@ -51,7 +68,9 @@ if [ "${1:-}" = --in-namespace ]; then
     common=$(git -C "$root" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
     archives=""
     [ -d "${VEKSO_QT_ARCHIVES:-}" ] && archives=$(cd "$VEKSO_QT_ARCHIVES" && pwd)
-    for dir in "$root" "$cache" ${common:+"$common"} ${archives:+"$archives"}; do
+    user_home=""
+    [ "$as" = 0:0 ] || user_home=$home
+    for dir in ${user_home:+"$user_home"} "$root" "$cache" ${common:+"$common"} ${archives:+"$archives"}; do
         case $dir in /tmp/*) continue ;; esac
         mkdir -p "$tree$dir"
         mount --bind "$dir" "$tree$dir"
@@ -68,11 +87,11 @@ if [ "${1:-}" = --in-namespace ]; then
             cp -r "$local_cas" "$tree$local_cas"
             changed=yes
         fi
-        in_tree "$root/tools/install-packages.sh" packages-web.txt >&2
-        [ -z "$changed" ] || in_tree update-ca-certificates >&2
+        in_tree 0:0 "$root/tools/install-packages.sh" packages-web.txt >&2
+        [ -z "$changed" ] || in_tree 0:0 update-ca-certificates >&2
     ) 9>"$cache/.lock"
     exec 9>&-
-    in_tree "$@"
+    in_tree "$as" "$@"
     exit $?
 fi
 
@@ -105,4 +124,4 @@ mkdir -p "$cache"
     mv "$tree.new" "$tree"
 ) 9>"$cache/.lock"
 
-exec unshare --mount --propagation private "$0" --in-namespace "$@"
+exec unshare --mount --propagation private "$0" --in-namespace --as="$as" --home="$home" "$@"

@@ -3,20 +3,25 @@
 # options, into a cache outside the repository (or unpacks it from an archive in
 # $VEKSO_QT_ARCHIVES); prints the Qt prefix on its last line.
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+prefix=$("$here/qt-prefix.sh")
+# One command at a time builds, restores or finishes the folder.
+[ "${VEKSO_QT_LOCKED:-}" = "$prefix" ] || exec "$here/../qt-lock.sh" "$prefix" "$0" "$@"
 # Progress goes to the error stream; the standard output carries only the prefix.
 exec 3>&1 1>&2
-here=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
 
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
-prefix=$("$here/qt-prefix.sh")
 cache=$(dirname "$prefix")
 key=${prefix##*-}
 # Qt's Russian catalogue is data, the same on every system: the host's copy, where Qt for Windows
 # looks for it too (the tests of the Russian dialogs run against this Qt).
 finish() {
     "$here/qtsvg.sh" "$prefix"
-    install -D -m 644 /usr/share/qt6/translations/qtbase_ru.qm "$prefix/translations/qtbase_ru.qm"
+    # Copied only when it differs: a build of the game may be reading this Qt meanwhile.
+    catalogue=/usr/share/qt6/translations/qtbase_ru.qm
+    cmp -s "$catalogue" "$prefix/translations/qtbase_ru.qm" ||
+        install -D -m 644 "$catalogue" "$prefix/translations/qtbase_ru.qm"
     touch "$prefix/.ready"
     echo "$prefix" >&3
 }
