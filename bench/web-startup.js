@@ -1,5 +1,6 @@
 // The web start-up bench: navigation to the first drawn frame and the bytes downloaded, the game's
-// site against the web floor's, interleaved in one run, on loopback and throttled to 20 Mbit/s.
+// site against the web floor's, interleaved in one run, on loopback, throttled to 20 Mbit/s, and on
+// a 3G-class phone link (1.6 Mbit/s, 150 ms latency).
 // usage: node bench/web-startup.js <game site> <floor site> [runs]
 "use strict";
 const fs = require("fs");
@@ -46,7 +47,7 @@ async function serve(folder) {
 // "drawn", the end of the animation-frame callback that drew it (the browser commits that frame
 // as the callback returns, whatever tasks follow), and "seen", the next frame's look at the
 // canvas (what a script polling the page would see, later by every task queued in between).
-async function firstFrame(browser, site, throttled) {
+async function firstFrame(browser, site, link) {
     const context = await browser.newContext({ viewport: { width: 1000, height: 700 } });
     await context.addInitScript(() => {
         const drawn = () => {
@@ -80,10 +81,10 @@ async function firstFrame(browser, site, throttled) {
         request(look);
     });
     const page = await context.newPage();
-    if (throttled) {
+    if (link.bits) {
         const cdp = await context.newCDPSession(page);
-        await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 0,
-            downloadThroughput: 20e6 / 8, uploadThroughput: 20e6 / 8 });
+        await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: link.latency,
+            downloadThroughput: link.bits / 8, uploadThroughput: link.bits / 8 });
     }
     site.counts.sent = site.counts.raw = 0;
     await page.goto(site.url);
@@ -105,25 +106,29 @@ function median(values) {
     const floor = await serve(path.resolve(floorFolder));
     floor.url += "vekso15_floor.html";
     const browser = await launch();
-    const results = { game: { false: [], true: [] }, floor: { false: [], true: [] } };
-    for (const throttled of [false, true]) {
+    // The slow link's rounds take tens of seconds each and vary little: fewer of them.
+    const links = [{ name: "loopback", bits: 0, latency: 0, runs: Number(runs) },
+                   { name: "20 Mbit/s", bits: 20e6, latency: 0, runs: Number(runs) },
+                   { name: "1.6 Mbit/s, 150 ms", bits: 1.6e6, latency: 150, runs: Math.min(Number(runs), 3) }];
+    const results = { game: links.map(() => []), floor: links.map(() => []) };
+    for (const [index, link] of links.entries()) {
         // The order turns every round: a page loads a little slower after a heavier one closes.
-        for (let run = 0; run < Number(runs); ++run) {
+        for (let run = 0; run < link.runs; ++run) {
             const order = [["game", game], ["floor", floor]];
             for (const [name, site] of run % 2 ? order.reverse() : order)
-                results[name][throttled].push(await firstFrame(browser, site, throttled));
+                results[name][index].push(await firstFrame(browser, site, link));
         }
     }
     await browser.close();
     game.close();
     floor.close();
-    for (const throttled of [false, true]) {
-        const g = results.game[throttled], f = results.floor[throttled];
+    for (const [index, link] of links.entries()) {
+        const g = results.game[index], f = results.floor[index];
         const line = what => {
             const gt = median(g.map(r => r[what])), ft = median(f.map(r => r[what]));
             return `game ${gt.toFixed(0)} ms, floor ${ft.toFixed(0)} ms, ratio ${(gt / ft).toFixed(3)}`;
         };
-        console.log(`${throttled ? "20 Mbit/s" : "loopback"}: first frame drawn: ${line("drawn")}; seen: ${line("seen")} (medians of ${g.length})`);
+        console.log(`${link.name}: first frame drawn: ${line("drawn")}; seen: ${line("seen")} (medians of ${g.length})`);
         console.log(`  downloaded to the first frame: game ${g[0].raw} raw / ${g[0].sent} sent, floor ${f[0].raw} raw / ${f[0].sent} sent, ratios ${(g[0].raw / f[0].raw).toFixed(3)} raw, ${(g[0].sent / f[0].sent).toFixed(3)} sent`);
     }
 })().catch(error => {

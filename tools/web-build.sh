@@ -22,7 +22,7 @@ if [ -f "$cache" ] && ! grep -q "^Qt6_DIR:PATH=$qt/" "$cache"; then
     rm -rf "$cache" "$root/build-web/CMakeFiles"
 fi
 "$tree" sh -c 'cd "$1" && export VEKSO_WEB_QT="$2" && . tools/web/env.sh &&
-    cmake --preset web >/dev/null && cmake --build --preset web -j "$(nproc)"' sh "$root" "$qt"
+    cmake --preset web >/dev/null && cmake --build --preset web -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"' sh "$root" "$qt"
 "$tree" "$root/tools/web/site-size.sh" "$root/build-web/site"
 
 # Playwright's library from npm, at the version the lock file pins, beside the build.

@@ -10,7 +10,7 @@ mkdir "$scratch/resources"
 cp -R "$root/resources/icon.svg" "$root/resources/icons" "$scratch/resources/"
 QT_QPA_PLATFORM=offscreen "$exporter" "$scratch" || { echo "FAIL: the exporter failed" >&2; exit 1; }
 status=0
-for stored in "$root"/resources/icons/hicolor/*/apps/vekso15.png; do
+for stored in "$root"/resources/icons/hicolor/*/apps/vekso15.png "$root"/resources/icons/web/*.png; do
     exported=$scratch/${stored#"$root"/}
     if cmp -s "$stored" "$exported"; then
         echo "same: ${stored#"$root"/}"

@@ -1,12 +1,20 @@
 // A whole 3 x 3 game with real mouse drags: the name entry, a Cyrillic name typed, the records
-// table, and the records file's bytes as the site's storage holds them.
+// table, and the records file's bytes as the site's storage holds them; the browser asked to keep
+// the site's storage once the result is stored, not before.
 "use strict";
 const s = require("./site.js");
 
 s.run(async ({ browser, site }) => {
     const context = await s.newContext(browser);
+    // A browser that has not yet kept the site's storage; each request to keep it counted.
+    await context.addInitScript(() => {
+        window.keepRequests = 0;
+        navigator.storage.persisted = async () => false;
+        navigator.storage.persist = async () => ++window.keepRequests > 0;
+    });
     const c = s.ReadableColours;
     const page = await s.startWith(context, site.url, { "vekso15.cfg": s.settingsBytes(3, c.background, c.box, c.tile, c.number) });
+    s.expect(await page.evaluate(() => window.keepRequests) === 0, "the storage asked to be kept before any result");
     const board = await s.solveBoard(page);
     s.expect(board.cells.join("") === "123456780", "the test's own moves end solved");
     // Drawn solved: the empty cell, in the box's colour, is the bottom-right one.
@@ -26,6 +34,7 @@ s.run(async ({ browser, site }) => {
             await page.screenshot({ path: "/tmp/vekso15-web-full-game.png" });
             throw error;
         });
+    await s.until("the storage asked to be kept once a result is stored", () => page.evaluate(() => window.keepRequests === 1));
     const entry = Buffer.from(files["rekord3.res"]);
     s.expect(entry.length === 28, `one 28-byte entry, not ${entry.length} bytes`);
     // "Пётр Ёлкин" in code page 1251: the length byte, then the name bytes.

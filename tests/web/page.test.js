@@ -1,22 +1,36 @@
 // The page: its title is the main window's caption, the main window stands at its designed size
 // in the middle of the page without a frame, drawn at twice the resolution at a device pixel
-// ratio of 2; a progress bar while the program arrives; a plain message without WebAssembly.
+// ratio of 2; a progress bar while the program arrives, with its share in words; a plain message
+// without WebAssembly.
 "use strict";
 const s = require("./site.js");
 
 s.run(async ({ browser, site }) => {
     const context = await s.newContext(browser, { deviceScaleFactor: 2 });
+    // Every text the progress line shows, to see it never gives a size (what arrives may be
+    // compressed, the page counts the code unpacked).
+    await context.addInitScript(() => {
+        window.progressTexts = [];
+        new MutationObserver(() => {
+            const line = document.getElementById("received");
+            if (line && window.progressTexts.at(-1) !== line.textContent)
+                window.progressTexts.push(line.textContent);
+        }).observe(document, { subtree: true, childList: true, characterData: true });
+    });
     const page = await context.newPage();
     // The program held back a moment, so that the page is seen while it arrives.
     let release;
     const held = new Promise(resolve => { release = resolve; });
-    await page.route("**/vekso15.wasm", async route => { await held; await route.continue(); });
+    await page.route("**/vekso15.wasm?*", async route => { await held; await route.continue(); });
     await page.goto(site.url);
     s.expect(await page.title() === "Вексо - 15", "the page's title");
     s.expect(await page.isVisible("#progress"), "a progress bar while the program arrives");
     release();
     const main = await s.until("the main window", () => s.mainWindow(page));
     s.expect(!(await page.isVisible("#progress")), "the progress bar gone once the game shows");
+    const texts = await page.evaluate(() => window.progressTexts);
+    s.expect(texts.every(text => /^(Загрузка…|Загрузка: \d{1,3}\u00a0%|Запуск…)$/.test(text)),
+             `the progress line gives a share, never a size: ${JSON.stringify(texts)}`);
     // 387 x 467: the designed client area with the menu bar, no frame around it.
     s.expect(main.width === 387 && main.height === 467, `designed size, not ${main.width} x ${main.height}`);
     s.expect(Math.abs(main.x + main.width / 2 - 500) <= 1 && Math.abs(main.y + main.height / 2 - 350) <= 1,

@@ -1,4 +1,5 @@
-// Exports resources/icon.svg as the PNG icons a desktop installs, with the renderer the game uses.
+// Exports resources/icon.svg as the PNG icons a desktop installs and the ones a phone's launcher
+// takes from the site's manifest, with the renderer the game uses.
 // usage: icon-export <source tree>
 #include <QByteArray>
 #include <QFile>
@@ -70,6 +71,17 @@ QByteArray UnfilteredPng(const QImage& image)
         + Chunk("IDAT", deflated) + Chunk("IEND", QByteArray());
 }
 
+// The icon drawn into a square of the given edge at the given place, on a ground of one colour.
+QImage Drawn(QSvgRenderer& svg, int edge, const QRect& place, const QColor& ground)
+{
+    QImage image(edge, edge, QImage::Format_ARGB32_Premultiplied);
+    image.fill(ground);
+    QPainter painter(&image);
+    svg.render(&painter, place);
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 bool Save(const QImage& image, const QString& file, bool unfiltered)
 {
     if (!unfiltered)
@@ -93,15 +105,21 @@ int main(int argc, char** argv)
     if (!svg.isValid())
         return 1;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        svg.render(&painter, QRectF(0, 0, size, size));
-        painter.end();
         const QString file = QStringLiteral("%1/resources/icons/hicolor/%2x%2/apps/vekso15.png").arg(root).arg(size);
         const bool startUp = std::find(StartUpSizes.begin(), StartUpSizes.end(), size) != StartUpSizes.end();
-        if (!Save(image.convertToFormat(QImage::Format_ARGB32), file, startUp))
+        if (!Save(Drawn(svg, size, QRect(0, 0, size, size), Qt::transparent), file, startUp))
             return 1;
     }
+    const QString web = root + QStringLiteral("/resources/icons/web/");
+    for (int size : {192, 512}) {
+        if (!Drawn(svg, size, QRect(0, 0, size, size), Qt::transparent).save(web + QStringLiteral("icon-%1.png").arg(size)))
+            return 1;
+    }
+    // A launcher's mask keeps at least the circle of 40 % of the edge around the middle: the board
+    // (28 of the icon's 32 units) drawn at 10 pixels a unit fits inside it, on the frame's red.
+    constexpr int Maskable = 512, IconEdge = 320;
+    const QRect middle((Maskable - IconEdge) / 2, (Maskable - IconEdge) / 2, IconEdge, IconEdge);
+    if (!Drawn(svg, Maskable, middle, QColor(0x80, 0, 0)).save(web + QStringLiteral("icon-maskable-512.png")))
+        return 1;
     return 0;
 }

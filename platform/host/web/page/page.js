@@ -5,10 +5,14 @@
 (function () {
     // The program's working folder in its in-memory file system.
     const Folder = "/home/web_user/vekso15";
-    // Sizes of the program's files as built, for the progress bar; written when the site is made.
+    // The size of the program's code as built, for the progress bar; written when the site is made.
     const WasmBytes = Number("@VEKSO_WASM_BYTES@");
     // The build's name for its files in the service worker's cache.
     const SiteVersion = "@VEKSO_SITE_VERSION@";
+    // The files the page loads itself, by revision (the start of their SHA-256): an address with
+    // it never meets another build's copy in the browser's HTTP cache.
+    const Revisions = { @VEKSO_PAGE_REVISIONS@};
+    const revisioned = name => name + "?v=" + Revisions[name];
 
     const $ = id => document.getElementById(id);
 
@@ -17,8 +21,9 @@
             $(notice).hidden = notice !== id;
     }
 
-    function megabytes(bytes) {
-        return (bytes / 1048576).toFixed(1).replace(".", ",");
+    async function revisionOf(bytes) {
+        const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+        return Array.from(digest.slice(0, 8), byte => byte.toString(16).padStart(2, "0")).join("");
     }
 
     function script(src) {
@@ -31,10 +36,11 @@
         });
     }
 
-    // The program's code, compiled as it arrives and counted for the progress bar; its bytes are
-    // kept for the service worker's cache, so that the first visit downloads them once.
+    // The program's code, compiled as it arrives and counted for the progress bar; on a visit
+    // the service worker does not serve, its bytes are kept for the worker's cache, so that the
+    // first visit downloads them once.
     async function fetchProgram(parts) {
-        const response = await fetch("vekso15.wasm");
+        const response = await fetch(revisioned("vekso15.wasm"));
         if (!response.ok || !response.body)
             throw new Error("vekso15.wasm: " + response.status);
         let received = 0;
@@ -45,12 +51,16 @@
             shown = false;
             if (compiled)
                 return;
-            $("progress").value = WasmBytes > 0 ? Math.min(received / WasmBytes, 1) : 0;
-            $("received").textContent = "Получено " + megabytes(received) + " из " + megabytes(WasmBytes) + " МБ";
+            // A share, not a size: the server may send the code compressed, and the page counts
+            // it as it is after the browser has unpacked it.
+            const share = WasmBytes > 0 ? Math.min(received / WasmBytes, 1) : 0;
+            $("progress").value = share;
+            $("received").textContent = "Загрузка: " + Math.floor(share * 100) + "\u00a0%";
         };
         const counted = response.body.pipeThrough(new TransformStream({
             transform(chunk, controller) {
-                parts.push(chunk);
+                if (parts)
+                    parts.push(chunk);
                 received += chunk.length;
                 if (!shown) {
                     shown = true;
@@ -65,19 +75,36 @@
         return module;
     }
 
-    // The service worker, once the game is drawn: the program's code goes into the site's
-    // cache as it came, the worker then fetches only the rest.
+    // The service worker, once the game is drawn, on the site's first visit: the program's code
+    // goes into the build's cache as it came, if it is this build's, and the worker then fetches
+    // only the rest. Where a worker is registered already the page leaves the caches alone: a
+    // newer worker may have deleted this build's, and putting a file would make it again.
     async function keepForOffline(parts) {
-        if (!("serviceWorker" in navigator) || !window.caches)
+        if (!parts || await navigator.serviceWorker.getRegistration().catch(() => true))
             return;
         try {
-            const cache = await caches.open("vekso15-" + SiteVersion);
-            await cache.put("vekso15.wasm", new Response(new Blob(parts), { headers: { "Content-Type": "application/wasm" } }));
+            const bytes = await new Blob(parts).arrayBuffer();
+            parts.length = 0;
+            if (await revisionOf(bytes) === Revisions["vekso15.wasm"]) {
+                const cache = await caches.open("vekso15-" + SiteVersion);
+                await cache.put("vekso15.wasm", new Response(bytes, { headers: { "Content-Type": "application/wasm" } }));
+            }
         } catch (error) {
             // The worker fetches it itself.
         }
-        parts.length = 0;
         navigator.serviceWorker.register("sw.js").catch(() => {});
+    }
+
+    // The site's storage kept through the browser's clean-ups under pressure, asked for once a
+    // result is stored or the game runs installed: a browser may ask the player, and a first
+    // visit is too early for that.
+    let keepAsked = false;
+    function keepStorage() {
+        const storage = navigator.storage;
+        if (!storage || !storage.persist || keepAsked)
+            return;
+        keepAsked = true;
+        storage.persisted().then(kept => kept || storage.persist()).catch(() => {});
     }
 
     // While the program waits on the storage, no input reaches it: a handler started then
@@ -143,6 +170,8 @@
             return;
         }
         show("loading");
+        // Whether a service worker can keep the site for starts without a network.
+        const offline = "serviceWorker" in navigator && window.caches && window.isSecureContext;
 
         const storage = { layer: null };
         holdInputWhileBusy(storage);
@@ -152,14 +181,18 @@
         } catch (error) {
             // A page without localStorage has no journal for closing writes.
         }
-        const parts = [];
+        // Bytes the worker's cache served need no keeping.
+        const parts = offline && !navigator.serviceWorker.controller ? [] : null;
         const [loaded, module] = await Promise.all([
             // An older version of the site in another tab holds the storage until that tab closes.
             VeksoStorage.open(window.indexedDB, local, () => { $("blocked").hidden = false; }),
             fetchProgram(parts),
-            script("qtloader.js"),
-            script("vekso15.js"),
+            script(revisioned("qtloader.js")),
+            script(revisioned("vekso15.js")),
         ]);
+        window.addEventListener("appinstalled", keepStorage);
+        if (window.matchMedia("(display-mode: standalone)").matches)
+            keepStorage();
         const screen = $("screen");
         const instance = await qtLoad({
             qt: {
@@ -177,7 +210,10 @@
                 },
             },
             preRun: [module => {
-                storage.layer = VeksoStorage.attach(loaded, module.FS, Folder, navigator.locks);
+                storage.layer = VeksoStorage.attach(loaded, module.FS, Folder, navigator.locks, name => {
+                    if (/^rekord\d\.res$/.test(name))
+                        keepStorage();
+                });
                 module.veksoStorage = storage.layer;
                 module.veksoPageScale = scale => {
                     screen.dataset.scale = String(scale);
@@ -193,7 +229,8 @@
         // The program's main() has run: Qt's screen is in the page.
         dressTitleBars(screen);
         window.vekso15 = { instance, storage: storage.layer };
-        setTimeout(() => keepForOffline(parts), 1000);
+        if (offline)
+            setTimeout(() => keepForOffline(parts), 1000);
     }
 
     function fail(text) {

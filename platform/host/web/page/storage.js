@@ -146,8 +146,9 @@
     }
 
     // The folder the program works in, over Emscripten's file system FS, mirroring the storage.
-    // locks is the Web Locks API (navigator.locks), absent in an insecure context.
-    function attach(loaded, FS, folder, locks) {
+    // locks is the Web Locks API (navigator.locks), absent in an insecure context; onStored, if
+    // given, hears the name of each file the storage has taken.
+    function attach(loaded, FS, folder, locks, onStored) {
         const { store, local } = loaded;
         // The release of each lock by its holder: an open of a file (its stream) or a replacement.
         // Web Locks grant a name to any number of shared holders, in this tab as in others, so
@@ -290,6 +291,8 @@
                     forget(name);
                     await store.put(name, bytes);
                     stored.set(name, bytes);
+                    if (onStored)
+                        onStored(name);
                     return true;
                 } catch (error) {
                     restore(name, await store.get(name).catch(() => stored.get(name) ?? null));

@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Cuts what Qt's sources put in every program to what this game uses, before Qt is configured.
+
+Qt's browser plugin embeds DejaVu Sans and DejaVu Sans Mono whole (1 MB, in every first visit),
+and Qt Widgets every icon of every style (0.4 MB of PNG). The fonts keep the characters the game
+and Qt's dialogs can show; the icons, those the game's windows ask the style for. HarfBuzz, Qt's
+shaper, goes without its readers of the font tables the program's fonts do not have.
+usage: tools/web/qt-trim.py <qtbase source folder> <Qt's Russian catalogue>
+"""
+import re
+import struct
+import subprocess
+import sys
+from pathlib import Path
+
+# Every character a player can type in a name and every one the game's texts hold: those of
+# Windows-1251 (the records files keep names in it), the same as the game's own cut of Liberation.
+GAME_CHARACTERS = {ord(c) for c in bytes(range(0x20, 0x100)).decode("cp1251", errors="ignore")
+                   if c.isprintable() or c in "\u00A0\u00AD"}
+
+# The style's icons the game shows: the error box's (Critical) and the help window's close button.
+# Each at every size Qt has (16, 32, 128), which the pixel ratio chooses from.
+KEPT_ICONS = ("critical-", "standardbutton-close-")
+
+
+def catalogue_characters(path):
+    """The characters of every translation in a Qt .qm catalogue (Qt's dialogs draw them)."""
+    data = Path(path).read_bytes()
+    characters = set()
+    position = 16  # after the magic number
+    while position + 5 <= len(data):
+        tag, length = data[position], struct.unpack_from(">I", data, position + 1)[0]
+        block = data[position + 5:position + 5 + length]
+        position += 5 + length
+        if tag != 0x69:  # the messages
+            continue
+        at = 0
+        while at < len(block):
+            item = block[at]
+            at += 1
+            if item == 1:  # end of a message
+                continue
+            if item == 3:  # a translation, UTF-16 big-endian
+                size = struct.unpack_from(">I", block, at)[0]
+                at += 4
+                if size != 0xFFFFFFFF:
+                    characters.update(block[at:at + size].decode("utf-16-be"))
+                    at += size
+            elif item in (6, 7, 8):  # source text, context, comment: a 32-bit length first
+                size = struct.unpack_from(">I", block, at)[0]
+                at += 4 + size
+            elif item == 5:  # an obsolete 32-bit field
+                at += 4
+            else:
+                raise SystemExit(f"{path}: unknown item {item} in the messages")
+    return {ord(c) for c in characters if ord(c) >= 0x20}
+
+
+def cut_fonts(qtbase, catalogue):
+    codes = GAME_CHARACTERS | catalogue_characters(catalogue)
+    unicodes = ",".join(f"U+{code:04X}" for code in sorted(codes))
+    for name in ("DejaVuSans.ttf", "DejaVuSansMono.ttf"):
+        font = qtbase / "src/3rdparty/wasm" / name
+        cut = font.with_suffix(".cut.ttf")
+        # Outlines, hinting, every layout feature, kerning and names unchanged, so the kept
+        # characters draw to the same pixels; the OS/2 ranges unchanged, so Qt's font database
+        # gives the font the same writing systems and picks it as before.
+        subprocess.run([sys.executable, "-m", "fontTools.subset", str(font), f"--unicodes={unicodes}",
+                        "--layout-features=*", "--legacy-kern", "--notdef-outline", "--name-IDs=*",
+                        "--name-languages=*", "--name-legacy", "--no-prune-unicode-ranges",
+                        "--no-prune-codepage-ranges", f"--output-file={cut}"], check=True)
+        cut.replace(font)
+
+
+def cut_icons(qtbase):
+    lists = qtbase / "src/widgets/CMakeLists.txt"
+    text = lists.read_text()
+    icon = re.compile(r'^\s*"styles/images/([^"]+)\.png"\n', re.M)
+    kept = icon.sub(lambda m: m.group(0) if m.group(1).startswith(KEPT_ICONS) else "", text)
+    if kept == text:
+        raise SystemExit(f"{lists}: no style icon listed")
+    # A resource left with no file goes, with its list: Qt's resource compiler wants files.
+    for empty in re.findall(r"^set\((\w+)\n\)\n", kept, re.M):
+        kept = re.sub(rf"^set\({empty}\n\)\n", "", kept, flags=re.M)
+        kept, gone = re.subn(r"^qt_internal_add_resource\([^)]*\$\{" + empty + r"\}\n\)\n", "", kept, flags=re.M)
+        if gone != 1:
+            raise SystemExit(f"{lists}: no resource made of {empty}")
+    lists.write_text(kept)
+
+
+# HarfBuzz's readers of tables none of the program's fonts (Liberation Sans, DejaVu Sans) has:
+# Apple's layout tables, colour and bitmap glyphs, CFF outlines, MATH and meta, and its debugging
+# aids (Qt sets no message function and serializes no buffer). Qt shapes through HarfBuzz's core
+# with font functions of its own, none of which these touch.
+HARFBUZZ_OFF = ["HB_NO_AAT", "HB_NO_COLOR", "HB_NO_PAINT", "HB_NO_BITMAP", "HB_NO_CFF", "HB_NO_DRAW",
+                "HB_NO_MATH", "HB_NO_META", "HB_NO_OT_FONT_GLYPH_NAMES", "HB_NO_BUFFER_SERIALIZE",
+                "HB_NO_BUFFER_MESSAGE", "HB_NO_BUFFER_VERIFY"]
+
+
+def cut_harfbuzz(qtbase):
+    lists = qtbase / "src/3rdparty/harfbuzz-ng/CMakeLists.txt"
+    text = lists.read_text()
+    anchor = "        HB_NO_UNICODE_FUNCS\n"
+    if text.count(anchor) != 1:
+        raise SystemExit(f"{lists}: HarfBuzz's definitions not found")
+    lists.write_text(text.replace(anchor, anchor + "".join(f"        {name}\n" for name in HARFBUZZ_OFF)))
+
+
+def main():
+    qtbase, catalogue = Path(sys.argv[1]), sys.argv[2]
+    cut_fonts(qtbase, catalogue)
+    cut_icons(qtbase)
+    cut_harfbuzz(qtbase)
+
+
+if __name__ == "__main__":
+    main()
