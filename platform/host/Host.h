@@ -18,6 +18,10 @@ QString QtCatalogueFolder();
 // Where a window designed at this place on the classic desktop's screen is put on this one.
 QPoint HostPlace(QPoint designed);
 
+// The least height of a drop-down menu's item, in the program's pixels: what a finger needs on a
+// touch screen, 0 where the pointer is a mouse's.
+int MenuItemLeastHeight();
+
 // A picture the build drew beforehand, stretched to this size in device pixels; a null image
 // where the host keeps none (every desktop: there the vector source draws as fast).
 QImage PictureDrawnAtBuild(const QString& svgResource, QSize devicePixels);

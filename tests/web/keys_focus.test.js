@@ -144,9 +144,11 @@ const Away = {
     "the help window closed by its button": async game => {
         await keys(game, "F1");
         await s.windowShown(game.page, "Помощь");
-        // Закрыть: at 92, 248, 121 x 25 in the window.
+        // Закрыть: at 92, 248, 121 x 25 in the window, at the page's scale (a touch screen smaller
+        // than a desktop's is filled).
         const help = await windowCanvas(game.page, "Помощь");
-        await game.screen.press(game.page, { x: help.x + 150, y: help.y + 260 });
+        const scale = (await s.mainWindow(game.page)).width / 387;
+        await game.screen.press(game.page, { x: help.x + 150 * scale, y: help.y + 260 * scale });
         await windowClosed(game, "Помощь");
     },
     "the name entry open, a press beside it": async game => {

@@ -100,15 +100,37 @@ async function openGame(context, url) {
     return page;
 }
 
-// The main window: Qt's element of the widest window without a title bar, its page rectangle.
+// The main window: the canvas of the largest shown window without a title bar (the others are
+// menus), its page rectangle, once it stands at its size (at least 200 CSS pixels wide).
 function mainWindow(page) {
     return page.evaluate(() => {
-        for (const canvas of qtScreen().querySelectorAll("canvas")) {
+        let found = null;
+        for (const window of qtScreen().querySelectorAll(".qt-window.frameless")) {
+            const canvas = window.querySelector("canvas");
+            if (!canvas || window.style.display === "none")
+                continue;
             const rect = canvas.getBoundingClientRect();
-            if (rect.width >= 380 && rect.height >= 450)
-                return { x: rect.x, y: rect.y, width: rect.width, height: rect.height };
+            if (!found || rect.width * rect.height > found.width * found.height)
+                found = { x: rect.x, y: rect.y, width: rect.width, height: rect.height };
         }
-        return null;
+        return found && found.width >= 200 ? found : null;
+    });
+}
+
+// The shown windows but the main one, menus (no title bar) included, as their frames stand on the page.
+function otherWindows(page) {
+    return page.evaluate(() => {
+        const shown = [...qtScreen().querySelectorAll(".qt-window")].filter(w => w.style.display !== "none" && w.querySelector("canvas"));
+        const area = w => { const r = w.querySelector("canvas").getBoundingClientRect(); return r.width * r.height; };
+        const main = shown.filter(w => w.classList.contains("frameless")).sort((a, b) => area(b) - area(a))[0];
+        return shown.filter(w => w !== main).map(w => {
+            const r = w.getBoundingClientRect();
+            const c = w.querySelector("canvas");
+            const bar = w.querySelector(".title-bar");
+            const b = bar ? bar.getBoundingClientRect() : { x: 0, y: 0, width: 0, height: 0 };
+            return { bar: { x: b.x, y: b.y, width: b.width, height: b.height }, menu: !w.classList.contains("has-title"), caption: (w.querySelector(".window-name") || {}).textContent || "",
+                     x: r.x, y: r.y, width: r.width, height: r.height, pixels: c.width, cssWidth: c.getBoundingClientRect().width };
+        });
     });
 }
 
@@ -474,6 +496,6 @@ function expect(condition, message) {
 }
 
 module.exports = { drawnSize, russianKey, textShown, hasText, readerShown, startReadable, drawnEmpty, movableCell, focusGame, startWith, dealtBoard, solve3, slide, solveBoard, windowShown,
-                   serve, launch, newContext, until, openGame, mainWindow, captions, pixel, storedFiles, storeFiles,
+                   serve, launch, newContext, until, openGame, mainWindow, otherWindows, captions, pixel, storedFiles, storeFiles,
                    settingsBytes, ReadableColours, readBoard, cellCentre, mouseDrag, touchDrag, run,
                    expect, close, Blue, Green };

@@ -18,6 +18,11 @@ QPoint HostPlace(QPoint designed)
     return designed;
 }
 
+int MenuItemLeastHeight()
+{
+    return 0;
+}
+
 QImage PictureDrawnAtBuild(const QString&, QSize)
 {
     return {};

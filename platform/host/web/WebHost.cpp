@@ -1,47 +1,24 @@
 // The browser page as the game's desktop: the fonts and Qt's catalogue come with the program, the
-// main window stands frameless in the middle of the page, and the page's close is the main
-// window's close.
+// main window stands frameless in the middle of the page at the page's scale, and the page's close
+// is the main window's close.
 #include "platform/host/Host.h"
 
 #include "platform/controls/Application.h"
+#include "platform/host/web/PageScale.h"
 #include "platform/host/web/ScreenReader.h"
 #include "platform/host/web/WebKeys.h"
 
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QResource>
-#include <QScreen>
 #include <QWidget>
+#include <cmath>
 #include <cstring>
 #include <emscripten.h>
 
 namespace {
-
-// How far the page moves every window from its designed place: the main window's designed frame
-// centred in the page, and every other window kept where it stood beside the main window.
-QPoint placeOffset;
-
-// The main window's centre as designed, on the classic desktop.
-QPoint designedCentre;
-
-QPoint PageCentreOffset()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().center() - designedCentre : QPoint();
-}
-
-// A page resized moves every window with the main window, which stays in the middle.
-void FollowPageSize()
-{
-    const QPoint offset = PageCentreOffset();
-    const QPoint shift = offset - placeOffset;
-    placeOffset = offset;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        window->move(window->pos() + shift);
-}
 
 // The page is told when the main window has closed: the program's run is over there, as the
 // process's is on a desktop, and the page offers to start the game again.
@@ -176,7 +153,13 @@ QString QtCatalogueFolder()
 
 QPoint HostPlace(QPoint designed)
 {
-    return designed + placeOffset;
+    return designed + PagePlaceOffset();
+}
+
+int MenuItemLeastHeight()
+{
+    // A finger's 32 CSS pixels, whatever the page's scale.
+    return PageTouched() ? int(std::ceil(32 / PageScale())) : 0;
 }
 
 QImage PictureDrawnAtBuild(const QString& svgResource, QSize devicePixels)
@@ -203,10 +186,7 @@ void PrepareMainWindow(QWidget& window)
     window.setWindowFlag(Qt::FramelessWindowHint);
     // The page draws the other windows' title bars, with the program's icon (Qt's own otherwise).
     new IconWhenIdle(window);
-    designedCentre = window.pos() + QPoint(window.width() / 2, window.height() / 2);
-    FollowPageSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        QObject::connect(screen, &QScreen::availableGeometryChanged, &window, [] { FollowPageSize(); });
+    StartPageScale(window);
     window.installEventFilter(new RunEndWatch(&window));
 }
 

@@ -124,13 +124,44 @@
     }
 
     // Qt's title bars ask for a Mac font; elsewhere the browser's default serif would stand in.
+    // The screen reader's elements stand in the program's pixels: drawn at the page's scale, they
+    // cover what they name (unscaled until the program sets one).
     function dressTitleBars(screen) {
         const root = screen.firstElementChild && screen.firstElementChild.shadowRoot;
         if (!root)
             return;
         const style = document.createElement("style");
-        style.textContent = ".qt-window .window-name { font-family: system-ui, sans-serif; font-size: 13px; }";
+        style.textContent = ".qt-window .window-name { font-family: system-ui, sans-serif; font-size: 13px; }" +
+            " .qt-window-a11y-container { transform: scale(var(--vekso-scale)); transform-origin: 0 0; }";
         root.append(style);
+        keepFrameDragsInStep(root, screen);
+    }
+
+    // A window's title bar and border move and size it by the pointer's travel in the page's
+    // pixels, which Qt applies in the program's: at another scale than 1 the window would run
+    // ahead of the finger or lag behind it. The travel is given to Qt in the program's pixels.
+    function keepFrameDragsInStep(root, screen) {
+        const starts = new Map();
+        const inStep = event => {
+            const target = event.composedPath()[0];
+            if (!(target instanceof Element) || !target.matches(".title-bar, .resize-outline"))
+                return;
+            if (event.type === "pointerdown")
+                starts.set(event.pointerId, { x: event.clientX, y: event.clientY });
+            const start = starts.get(event.pointerId);
+            const scale = Number(screen.dataset.scale || 1);
+            if (!start || scale === 1)
+                return;
+            const slip = 1 / scale - 1;
+            const x = event.offsetX + (event.clientX - start.x) * slip;
+            const y = event.offsetY + (event.clientY - start.y) * slip;
+            Object.defineProperty(event, "offsetX", { value: x, configurable: true });
+            Object.defineProperty(event, "offsetY", { value: y, configurable: true });
+            if (event.type === "pointerup" || event.type === "pointercancel")
+                starts.delete(event.pointerId);
+        };
+        for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel"])
+            root.addEventListener(type, inStep, { capture: true });
     }
 
     async function start() {
@@ -184,6 +215,10 @@
                         keepStorage();
                 });
                 module.veksoStorage = storage.layer;
+                module.veksoPageScale = scale => {
+                    screen.dataset.scale = String(scale);
+                    screen.style.setProperty("--vekso-scale", String(scale));
+                };
                 module.veksoRunEnded = () => {
                     screen.hidden = true;
                     show("ended");
