@@ -107,6 +107,30 @@ protected:
     }
 };
 
+// Qt's browser platform clears the part of a window it repaints in the page's pixels, rounded
+// from the program's, while the widgets paint it at the screen's resolution, rounded otherwise: at
+// another scale than 1 a repaint of a part leaves unpainted seams along its edges (a tile slid
+// over the box leaves lines across it). Each repaint is of the whole window, whose edges are the
+// page's pixels.
+class WholeRepaints : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (scale != 1 && event->type() == QEvent::UpdateRequest && watched->isWidgetType()) {
+            QWidget* window = static_cast<QWidget*>(watched);
+            if (window->isWindow()) {
+                window->update();
+                // The update may ask for another repaint: this one paints it.
+                QCoreApplication::removePostedEvents(window, QEvent::UpdateRequest);
+            }
+        }
+        return false;
+    }
+};
+
 // A window opening beside the main window, which takes the focus as it opens (the game's windows
 // and Qt's dialogs alike), is kept on the page once the page has laid out the frame it draws around
 // it: until then Qt knows its frame as none.
@@ -124,6 +148,7 @@ void Rescale(QScreen& screen, double factor)
     if (!pointerPlaces && factor != 1) {
         pointerPlaces = new PointerPlaces(QApplication::instance());
         QApplication::instance()->installEventFilter(pointerPlaces);
+        QApplication::instance()->installEventFilter(new WholeRepaints(QApplication::instance()));
     }
     // The windows' places and sizes in the program's pixels, which the new factor keeps.
     std::vector<std::pair<QPointer<QWidget>, QRect>> windows;
