@@ -60,8 +60,15 @@ def key_binding(node):
         return ""
 
 
+def role_name(node):
+    # The table names roles as Debian 12's AT-SPI does; Debian 13's calls a push button "button".
+    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        return "push button"
+    return node.getRoleName()
+
+
 def line(node):
-    role = node.getRoleName()
+    role = role_name(node)
     entry = [role, node.name or "", key_binding(node)]
     if node.getState().contains(pyatspi.STATE_CHECKED):
         entry.append(True)
@@ -72,7 +79,7 @@ def read_out(node):
     """The labels and controls under a node in order, as a reader reads them."""
     out = []
     for child in kids(node):
-        if child.getRoleName() in READ:
+        if role_name(child) in READ:
             out.append(line(child))
         elif child.getState().contains(pyatspi.STATE_SHOWING):
             out.extend(read_out(child))
