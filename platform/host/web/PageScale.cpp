@@ -92,34 +92,25 @@ void PlaceInWindow(QWindow& window, QSinglePointEvent& event)
     QMutableEventPoint::setScenePosition(point, local);
 }
 
-// At another scale than 1, the pointer's place in a window put right. Installed only then: a filter
-// of every event costs the start-up time.
-class PointerPlaces : public QObject {
+// What Qt's browser platform gets wrong at another scale than 1, put right in one filter of every
+// event. Installed only once the scale first leaves 1: a filter of every event costs the start-up
+// time.
+// - A scaled window gets its pointer's position in the page's pixels less the window's place in
+//   the program's: the position is made again from the global one, which is right.
+// - The part of a window it repaints is cleared in the page's pixels, rounded from the program's,
+//   while the widgets paint it at the screen's resolution, rounded otherwise: a repaint of a part
+//   leaves unpainted seams along its edges (a tile slid over the box leaves lines across it). Each
+//   repaint is of the whole window, whose edges are the page's pixels.
+class ScaledWindows : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched->isWindowType() && event->isSinglePointEvent())
+        if (watched->isWindowType() && event->isSinglePointEvent()) {
             PlaceInWindow(*static_cast<QWindow*>(watched), *static_cast<QSinglePointEvent*>(event));
-        return false;
-    }
-};
-
-// Qt's browser platform clears the part of a window it repaints in the page's pixels, rounded
-// from the program's, while the widgets paint it at the screen's resolution, rounded otherwise: at
-// another scale than 1 a repaint of a part leaves unpainted seams along its edges (a tile slid
-// over the box leaves lines across it). Each repaint is of the whole window, whose edges are the
-// page's pixels.
-class WholeRepaints : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (scale != 1 && event->type() == QEvent::UpdateRequest && watched->isWidgetType()) {
+        } else if (scale != 1 && event->type() == QEvent::UpdateRequest && watched->isWidgetType()) {
             QWidget* window = static_cast<QWidget*>(watched);
             if (window->isWindow()) {
                 window->update();
@@ -144,11 +135,10 @@ void KeepOnPageWhenFocused(QWindow* focused)
 
 void Rescale(QScreen& screen, double factor)
 {
-    static PointerPlaces* pointerPlaces = nullptr;
-    if (!pointerPlaces && factor != 1) {
-        pointerPlaces = new PointerPlaces(QApplication::instance());
-        QApplication::instance()->installEventFilter(pointerPlaces);
-        QApplication::instance()->installEventFilter(new WholeRepaints(QApplication::instance()));
+    static ScaledWindows* scaledWindows = nullptr;
+    if (!scaledWindows && factor != 1) {
+        scaledWindows = new ScaledWindows(QApplication::instance());
+        QApplication::instance()->installEventFilter(scaledWindows);
     }
     // The windows' places and sizes in the program's pixels, which the new factor keeps.
     std::vector<std::pair<QPointer<QWidget>, QRect>> windows;
