@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
-#include <QSettings>
 
 void MakeProcessSettings()
 {
@@ -22,17 +21,6 @@ void MakeProcessSettings()
     // The name of the desktop entry, by which a desktop matches the windows to the launcher's
     // icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("vekso15"));
-
-    // Qt's colour dialog keeps custom colours in the user's "QtProject" settings, reads them back
-    // in the next run and writes them whenever a dialog is destroyed. The game writes nothing
-    // outside its working directory: those settings point where nothing can be read or created.
-    // Windows keeps native settings in the registry, where no path reaches: there the custom
-    // colours are those every Qt program of the user shares. In a browser Qt keeps its settings in
-    // the site's own storage, where no path reaches either, and reading Qt's default paths would
-    // be a measurable part of the page's start.
-#ifndef Q_OS_WASM
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
-#endif
 
     // Screen readers get the game's own accounts of panels (their captions, their children in
     // reading order) and of grids (the fixed row as the column header), not Qt's generic ones.
