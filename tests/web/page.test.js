@@ -1,7 +1,8 @@
 // The page: its title is the main window's caption, the main window stands at its designed size
 // in the middle of the page without a frame, drawn at twice the resolution at a device pixel
-// ratio of 2; a progress bar while the program arrives, with its share in words; a plain message
-// without WebAssembly.
+// ratio of 2; a progress bar while the program arrives, with its share in words; the program and
+// Qt's scripts downloaded once, though the page asks for them early and its script again; a plain
+// message without WebAssembly.
 "use strict";
 const s = require("./site.js");
 
@@ -40,6 +41,10 @@ s.run(async ({ browser, site }) => {
         return canvas.width / canvas.getBoundingClientRect().width;
     });
     s.expect(resolution === 2, `drawn at twice the resolution, not ${resolution}`);
+    // Asked for with the page and again by its script: one download, the preload's.
+    const downloads = await page.evaluate(() => performance.getEntriesByType("resource")
+        .filter(entry => /\/(vekso15\.wasm|vekso15\.js|qtloader\.js)\?/.test(entry.name)).map(entry => entry.name));
+    s.expect(downloads.length === 3, `the program and Qt's scripts fetched once each: ${JSON.stringify(downloads)}`);
     const icon = await page.evaluate(async () => (await fetch(document.querySelector("link[rel=icon]").href)).status);
     s.expect(icon === 200, "the favicon is served");
 
