@@ -106,11 +106,48 @@ def cut_harfbuzz(qtbase):
     lists.write_text(text.replace(anchor, anchor + "".join(f"        {name}\n" for name in HARFBUZZ_OFF)))
 
 
+# FreeType's modules the program's fonts need: every one is TrueType (Liberation Sans, DejaVu Sans
+# and DejaVu Sans Mono, the page asks for no font of the system), so the TrueType driver, the SFNT
+# tables, the auto-hinter and the two rasterizers. The Type 1, CFF, CID, PFR, Type 42, Windows FNT,
+# PCF and BDF drivers, their PostScript helpers, the SDF and OT-SVG renderers go: a static link
+# keeps every module its list names, and with them the compressed-font readers only PCF and BDF use.
+FREETYPE_KEPT = ("autofit_module_class", "tt_driver_class", "sfnt_module_class",
+                 "ft_smooth_renderer_class", "ft_raster1_renderer_class")
+
+
+def cut_freetype(qtbase):
+    modules = qtbase / "src/3rdparty/freetype/include/freetype/config/ftmodule.h"
+    text = modules.read_text()
+    module = re.compile(r"^FT_USE_MODULE\( \w+, (\w+) \)\n", re.M)
+    listed = module.findall(text)
+    if not set(FREETYPE_KEPT) <= set(listed) or len(listed) == len(FREETYPE_KEPT):
+        raise SystemExit(f"{modules}: FreeType's modules are not the ones expected: {listed}")
+    modules.write_text(module.sub(lambda m: m.group(0) if m.group(1) in FREETYPE_KEPT else "", text))
+
+
+def replace_once(path, old, new):
+    text = path.read_text()
+    if text.count(old) != 1:
+        raise SystemExit(f"{path}: the text to replace is not there once: {old.splitlines()[0]}")
+    path.write_text(text.replace(old, new))
+
+
+# Every caller of QCryptographicHash in the program's link asks for SHA-1 (the key of Qt's cache of
+# linked shader programs); the other algorithms are 136 KB of code no caller reaches.
+def cut_hashes(qtbase):
+    # Defined past Qt's headers: the public enumeration, and so every caller's value, stays whole.
+    sha1 = '#include "../../3rdparty/sha1/sha1.cpp"\n'
+    replace_once(qtbase / "src/corelib/tools/qcryptographichash.cpp", sha1,
+                 "#define QT_CRYPTOGRAPHICHASH_ONLY_SHA1\n" + sha1)
+
+
 def main():
     qtbase, catalogue = Path(sys.argv[1]), sys.argv[2]
     cut_fonts(qtbase, catalogue)
     cut_icons(qtbase)
     cut_harfbuzz(qtbase)
+    cut_freetype(qtbase)
+    cut_hashes(qtbase)
 
 
 if __name__ == "__main__":
