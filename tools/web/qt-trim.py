@@ -4,8 +4,11 @@
 Qt's browser plugin embeds DejaVu Sans and DejaVu Sans Mono whole (1 MB, in every first visit),
 and Qt Widgets every icon of every style (0.4 MB of PNG). The fonts keep the characters the game
 and Qt's dialogs can show; the icons, those the game's windows ask the style for. HarfBuzz, Qt's
-shaper, goes without its readers of the font tables the program's fonts do not have.
-usage: tools/web/qt-trim.py <qtbase source folder> <Qt's Russian catalogue>
+shaper, goes without its readers of the font tables the program's fonts do not have, FreeType
+without its modules of the font formats they are not in, QCryptographicHash without the algorithms
+no caller asks for; the few places of Qt that match text with a regular expression do it with a
+loop, so that Qt is built without them.
+usage: tools/web/qt-trim.py <qtbase source folder> <qtsvg source folder> <Qt's Russian catalogue>
 """
 import re
 import struct
@@ -106,11 +109,152 @@ def cut_harfbuzz(qtbase):
     lists.write_text(text.replace(anchor, anchor + "".join(f"        {name}\n" for name in HARFBUZZ_OFF)))
 
 
+# FreeType's modules the program's fonts need: every one is TrueType (Liberation Sans, DejaVu Sans
+# and DejaVu Sans Mono, the page asks for no font of the system), so the TrueType driver, the SFNT
+# tables, the auto-hinter and the two rasterizers. The Type 1, CFF, CID, PFR, Type 42, Windows FNT,
+# PCF and BDF drivers, their PostScript helpers, the SDF and OT-SVG renderers go: a static link
+# keeps every module its list names, and with them the compressed-font readers only PCF and BDF use.
+FREETYPE_KEPT = ("autofit_module_class", "tt_driver_class", "sfnt_module_class",
+                 "ft_smooth_renderer_class", "ft_raster1_renderer_class")
+
+
+def cut_freetype(qtbase):
+    modules = qtbase / "src/3rdparty/freetype/include/freetype/config/ftmodule.h"
+    text = modules.read_text()
+    module = re.compile(r"^FT_USE_MODULE\( \w+, (\w+) \)\n", re.M)
+    listed = module.findall(text)
+    if not set(FREETYPE_KEPT) <= set(listed) or len(listed) == len(FREETYPE_KEPT):
+        raise SystemExit(f"{modules}: FreeType's modules are not the ones expected: {listed}")
+    modules.write_text(module.sub(lambda m: m.group(0) if m.group(1) in FREETYPE_KEPT else "", text))
+
+
+def replace_once(path, old, new):
+    text = path.read_text()
+    if text.count(old) != 1:
+        raise SystemExit(f"{path}: the text to replace is not there once: {old.splitlines()[0]}")
+    path.write_text(text.replace(old, new))
+
+
+# Every caller of QCryptographicHash in the program's link asks for SHA-1 (the key of Qt's cache of
+# linked shader programs); the other algorithms are 136 KB of code no caller reaches.
+def cut_hashes(qtbase):
+    # Defined past Qt's headers: the public enumeration, and so every caller's value, stays whole.
+    sha1 = '#include "../../3rdparty/sha1/sha1.cpp"\n'
+    replace_once(qtbase / "src/corelib/tools/qcryptographichash.cpp", sha1,
+                 "#define QT_CRYPTOGRAPHICHASH_ONLY_SHA1\n" + sha1)
+
+
+# Qt's regular expressions (PCRE2, its Unicode tables and QRegularExpression) serve three places in
+# the program's link, for Qt is configured without them: each matches its text with a loop, and
+# the browser's file pickers, which only Qt's file dialog opens (not built), go with theirs.
+SVG_VALUES_SPLIT = """\
+        static QRegularExpression delimiterRE(QLatin1String("[,\\\\s]"));
+        const QStringList valueStringList = valuesString.split(delimiterRE, Qt::SkipEmptyParts);
+"""
+SVG_VALUES_LOOP = """\
+        // Apart at commas and at ASCII white space, the vertical tab included; no empty part.
+        QStringList valueStringList;
+        qsizetype start = 0;
+        for (qsizetype at = 0; at <= valuesString.size(); ++at) {
+            if (at < valuesString.size() && !QStringView(u",\\t\\n\\v\\f\\r ").contains(valuesString.at(at)))
+                continue;
+            if (at > start)
+                valueStringList.append(valuesString.sliced(start, at - start));
+            start = at + 1;
+        }
+"""
+KEY_CODE_MATCH = """\
+    static QRegularExpression regex(QString(QStringLiteral(R"re((?:Key|Digit)(\\w))re")));
+    const auto codeQString = QString::fromStdString(code);
+    const auto match = regex.match(codeQString);
+
+    if (!match.hasMatch())
+        return Qt::Key_unknown;
+
+    constexpr size_t CharacterIndex = 1;
+    return static_cast<Qt::Key>(match.capturedView(CharacterIndex).at(0).toLatin1());
+"""
+KEY_CODE_LOOP = """\
+    // The first ASCII letter, digit or underscore after "Key" or "Digit" ("KeyA", "Digit1").
+    for (size_t at = 0; at < code.size(); ++at) {
+        for (const std::string_view prefix : {std::string_view("Key"), std::string_view("Digit")}) {
+            const size_t next = at + prefix.size();
+            if (code.compare(at, prefix.size(), prefix) == 0 && next < code.size()
+                && (QtMiscUtils::isAsciiLetterOrNumber(code[next]) || code[next] == '_'))
+                return static_cast<Qt::Key>(code[next]);
+        }
+    }
+    return Qt::Key_unknown;
+"""
+COLOR_NAME_EXPRESSION = """\
+#if QT_CONFIG(regularexpression)
+    QRegularExpression regExp(QStringLiteral("#?([A-Fa-f0-9]{6}|[A-Fa-f0-9]{3})"));
+    QRegularExpressionValidator *validator = new QRegularExpressionValidator(regExp, this);
+    htEd->setValidator(validator);
+#else
+    htEd->setReadOnly(true);
+#endif
+"""
+COLOR_NAME_VALIDATOR = """\
+// A colour's name as typed: an optional '#' and 3 or 6 hexadecimal digits; fewer digits are a name
+// still being typed. Qt's expression "#?([A-Fa-f0-9]{6}|[A-Fa-f0-9]{3})" matched whole or in part.
+class QColorNameValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        const QStringView digits = QStringView(input).sliced(input.startsWith(u'#') ? 1 : 0);
+        const bool hex = std::all_of(digits.begin(), digits.end(),
+                                     [](QChar c) { return QtMiscUtils::isHexDigit(c.unicode()); });
+        if (hex && (digits.size() == 3 || digits.size() == 6))
+            return Acceptable;
+        if (hex && digits.size() < 6)
+            return Intermediate;
+        pos = input.size();
+        return Invalid;
+    }
+};
+
+class QColSpinBox : public QSpinBox
+"""
+
+
+def cut_regular_expressions(qtbase, qtsvg):
+    handler = qtsvg / "src/svg/qsvghandler.cpp"
+    replace_once(handler, "#include <qregularexpression.h>\n", "")
+    replace_once(handler, SVG_VALUES_SPLIT, SVG_VALUES_LOOP)
+    event = qtbase / "src/plugins/platforms/wasm/qwasmevent.cpp"
+    replace_once(event, "#include <QtCore/qregularexpression.h>\n", "#include <QtCore/private/qtools_p.h>\n")
+    replace_once(event, KEY_CODE_MATCH, KEY_CODE_LOOP)
+    dialog = qtbase / "src/widgets/dialogs/qcolordialog.cpp"
+    replace_once(dialog, COLOR_NAME_EXPRESSION, "    htEd->setValidator(new QColorNameValidator(this));\n")
+    replace_once(dialog, "class QColSpinBox : public QSpinBox\n", COLOR_NAME_VALIDATOR)
+    replace_once(dialog, '#include "qvalidator.h"\n', '#include "qvalidator.h"\n#include <private/qtools_p.h>\n')
+    # PCRE2 is not built without them: no longer required, and out of Qt's bill of materials.
+    replace_once(qtbase / "src/corelib/configure.cmake", "set_package_properties(WrapPCRE2 PROPERTIES TYPE REQUIRED)\n", "")
+    sbom = """\
+qt_internal_extend_sbom(WrapPCRE2::WrapPCRE2
+    CPE_VENDOR "pcre"
+    CPE_PRODUCT "pcre2"
+    DOWNLOAD_LOCATION "https://github.com/PCRE2Project/pcre2"
+)
+"""
+    replace_once(qtbase / "src/corelib/CMakeLists.txt", sbom, "if(TARGET WrapPCRE2::WrapPCRE2)\n" + sbom + "endif()\n")
+    replace_once(qtbase / "src/gui/CMakeLists.txt", """\
+        platform/wasm/qlocalfileapi.cpp platform/wasm/qlocalfileapi_p.h
+        platform/wasm/qwasmlocalfileaccess.cpp platform/wasm/qwasmlocalfileaccess_p.h
+""", "")
+
+
 def main():
-    qtbase, catalogue = Path(sys.argv[1]), sys.argv[2]
+    qtbase, qtsvg, catalogue = Path(sys.argv[1]), Path(sys.argv[2]), sys.argv[3]
     cut_fonts(qtbase, catalogue)
     cut_icons(qtbase)
     cut_harfbuzz(qtbase)
+    cut_freetype(qtbase)
+    cut_hashes(qtbase)
+    cut_regular_expressions(qtbase, qtsvg)
 
 
 if __name__ == "__main__":

@@ -43,8 +43,9 @@ if [ ! -f "$work/.configured" ]; then
     mkdir -p "$prefix"
     "$tools/qt-source.sh" qt6-base "$(dpkg-query -W -f='${source:Version}' qt6-base-dev)" "$work/qtbase"
     "$tools/qt-source.sh" qt6-svg "$(dpkg-query -W -f='${source:Version}' qt6-svg-dev)" "$work/qtsvg"
-    # The fonts and icons Qt embeds in every program, cut to what the game draws.
-    python3 "$here/qt-trim.py" "$work/qtbase/src" /usr/share/qt6/translations/qtbase_ru.qm
+    # What Qt puts in every program (its fonts, icons and font modules, the hashes, the regular
+    # expressions), cut to what the game uses.
+    python3 "$here/qt-trim.py" "$work/qtbase/src" "$work/qtsvg/src" /usr/share/qt6/translations/qtbase_ru.qm
     # One option a line of the file, each one argument to configure.
     set --
     while IFS= read -r option; do
