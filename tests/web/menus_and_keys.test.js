@@ -1,5 +1,5 @@
 // The menus by their access keys, the shortcuts F1 and F2, the records notice with its empty
-// title, the information windows, and Qt's colour dialog speaking Russian.
+// title, the information windows, and Qt's colour dialog speaking Russian, with its HTML field.
 "use strict";
 const s = require("./site.js");
 
@@ -37,5 +37,28 @@ s.run(async ({ browser, site }) => {
     await page.keyboard.press("ArrowRight");
     await page.keyboard.press("Enter");
     await s.textShown(page, "Отмена");
+
+    // Its HTML field, reached by its access key and emptied, takes up to six hexadecimal digits
+    // after the '#' the dialog puts first, and refuses every other key as typed. It is read once
+    // the reader says the Tab after the keys has moved the focus on: every key has been handled.
+    const field = () => page.evaluate(() => {
+        const box = document.querySelector('#reader [role=textbox][aria-label="HTML:"]');
+        return box && box.textContent;
+    });
+    const spoken = () => page.evaluate(() => (document.querySelector("#reader-spoken") || {}).textContent || "");
+    for (const { keys, kept } of [
+        { keys: "#12g3x4ab56789", kept: "#1234ab" },
+        { keys: "1#2Fz", kept: "#12F" },
+    ]) {
+        await page.keyboard.press("Alt+KeyH");
+        await page.keyboard.press("End");
+        for (let i = 0; i < 7; ++i)
+            await page.keyboard.press("Backspace");
+        await s.until("the field focused", async () => (await spoken()).startsWith("HTML:"));
+        await page.keyboard.type(keys);
+        await page.keyboard.press("Tab");
+        await s.until("the focus past the field", async () => !(await spoken()).startsWith("HTML:"));
+        s.expect((await field()) === kept, `the field holds ${await field()} for ${kept}`);
+    }
     await page.keyboard.press("Escape");
 });
