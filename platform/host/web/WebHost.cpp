@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QLocale>
 #include <QResource>
 #include <QWidget>
 #include <cmath>
@@ -141,6 +142,10 @@ void StartHost()
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     // Liberation Sans cut to the characters the game draws, under a name of its own.
     QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Vekso15 Sans"));
+    // Qt takes its locale from the browser's language, but the game and Qt's dialogs speak
+    // Russian, and the fonts above hold no other digits than ASCII's: in a browser set to Arabic
+    // the colour dialog's numbers would be drawn as empty boxes. Qt's fields count the Russian way.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     WatchPageClose();
     KeepKeysInGame();
     WatchForScreenReader();
