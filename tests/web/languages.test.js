@@ -8,14 +8,7 @@ async function colourDialog(browser, url, locale) {
     const context = await s.newContext(browser, { locale });
     const page = await s.startReadable(context, url);
     s.expect(await page.evaluate(() => navigator.language) === locale, `the browser's language is ${locale}`);
-    await s.focusGame(page);
-    await s.russianKey(page, "с", "KeyC", { alt: true });
-    await s.textShown(page, "Настройка цвета");
-    for (let i = 0; i < 8; ++i)
-        await page.keyboard.press("ArrowDown");
-    await page.keyboard.press("ArrowRight");
-    await page.keyboard.press("Enter");
-    await s.textShown(page, "Отмена");
+    await s.openColourDialog(page);
     // Read once two frames in a row agree: the dialog has drawn all it shows.
     let last = null;
     const drawn = await s.until("the colour dialog drawn", async () => {

@@ -29,14 +29,7 @@ s.run(async ({ browser, site }) => {
     await s.windowShown(page, "Помощь");
 
     // The colour dialog through Настройка, Настройка цвета: Qt's own buttons in Russian.
-    await s.focusGame(page);
-    await s.russianKey(page, "с", "KeyC", { alt: true });
-    await s.textShown(page, "Настройка цвета");
-    for (let i = 0; i < 8; ++i)
-        await page.keyboard.press("ArrowDown");
-    await page.keyboard.press("ArrowRight");
-    await page.keyboard.press("Enter");
-    await s.textShown(page, "Отмена");
+    await s.openColourDialog(page);
 
     // Its HTML field, reached by its access key and emptied, takes up to six hexadecimal digits
     // after the '#' the dialog puts first, and refuses every other key as typed. It is read once

@@ -439,6 +439,18 @@ async function focusGame(page) {
     await page.mouse.click(main.x + main.width / 2, main.y + 40);
 }
 
+// Qt's colour dialog, through Настройка, Настройка цвета and its first item, once its Отмена shows.
+async function openColourDialog(page) {
+    await focusGame(page);
+    await russianKey(page, "с", "KeyC", { alt: true });
+    await textShown(page, "Настройка цвета");
+    for (let i = 0; i < 8; ++i)
+        await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("ArrowRight");
+    await page.keyboard.press("Enter");
+    await textShown(page, "Отмена");
+}
+
 // A window's screen reader element by caption, once it is shown.
 function windowShown(page, caption) {
     return until(`the window "${caption}"`, () => captions(page).then(list => list.includes(caption)));
@@ -495,7 +507,7 @@ function expect(condition, message) {
         throw new Error(message);
 }
 
-module.exports = { drawnSize, russianKey, textShown, hasText, readerShown, startReadable, drawnEmpty, movableCell, focusGame, startWith, dealtBoard, solve3, slide, solveBoard, windowShown,
+module.exports = { openColourDialog, drawnSize, russianKey, textShown, hasText, readerShown, startReadable, drawnEmpty, movableCell, focusGame, startWith, dealtBoard, solve3, slide, solveBoard, windowShown,
                    serve, launch, newContext, until, openGame, mainWindow, otherWindows, captions, pixel, storedFiles, storeFiles,
                    settingsBytes, ReadableColours, readBoard, cellCentre, mouseDrag, touchDrag, run,
                    expect, close, Blue, Green };
