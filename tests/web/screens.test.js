@@ -37,6 +37,17 @@ function inside(rect, screen, margin = 0) {
     return Math.min(rect.x, rect.y, screen.width - rect.x - rect.width, screen.height - rect.y - rect.height) >= margin;
 }
 
+// Whether the window that opens beside the menus comes to stand wholly on the page (once the page
+// has laid out its frame), and the window as last seen.
+async function windowWhole(page, screen, what) {
+    let opened = null;
+    const whole = await s.until(`${what} whole`, () => s.otherWindows(page).then(list => {
+        opened = list.find(w => !w.menu) || opened;
+        return opened && inside(opened, screen);
+    }), 5000).catch(() => false);
+    return [whole, opened];
+}
+
 async function tap(page, screen, point) {
     if (screen.touch)
         await page.touchscreen.tap(point.x, point.y);
@@ -91,11 +102,8 @@ async function tryScreen(browser, site, screen) {
             // Its middle item, «Рекорды».
             await tap(page, screen, { x: menu.x + menu.width / 2, y: menu.y + menu.height / 2 });
             // Shown, then kept on the page once the page has laid out its frame.
-            let opened = null;
-            row.window = await s.until("the records window whole", () => s.otherWindows(page).then(list => {
-                opened = list.find(w => !w.menu) || opened;
-                return opened && inside(opened, screen);
-            }), 5000).catch(() => false);
+            const [whole, opened] = await windowWhole(page, screen, "the records window");
+            row.window = whole;
             check(row.window, `the records window whole on the page (${JSON.stringify(opened)})`);
             if (opened) {
                 check(Math.abs(opened.pixels - opened.cssWidth * screen.ratio) <= 1, "the records window drawn at the screen's pixels");
@@ -123,11 +131,8 @@ async function tryScreen(browser, site, screen) {
         const colours = await s.until("the colour submenu", () => s.otherWindows(again).then(list =>
             list.length === 2 && list.every(w => w.menu) && list.find(w => w.y !== settings.y)), 5000);
         await tap(again, screen, { x: colours.x + colours.width / 2, y: colours.y + 18 * Math.max(scale, 1) });
-        let dialog = null;
-        row.dialog = await s.until("the colour dialog whole", () => s.otherWindows(again).then(list => {
-            dialog = list.find(w => !w.menu) || dialog;
-            return dialog && inside(dialog, screen);
-        }), 5000).catch(() => false);
+        const [whole, dialog] = await windowWhole(again, screen, "the colour dialog");
+        row.dialog = whole;
         check(row.dialog, `the colour dialog whole on the page (${JSON.stringify(dialog)})`);
     } catch (error) {
         row.failed.push(String(error && error.message || error));
